@@ -1,0 +1,39 @@
+# JUCE's own CMake support compiles the modules again for every target that links them. They are built once here,
+# into the library `juce`, which the plug-in, the tests and the benchmarks share.
+
+find_path(JUCE_MODULES_DIR juce_core/juce_core.h
+    PATH_SUFFIXES share/juce/modules
+    DOC "The modules folder of JUCE 7"
+    REQUIRED)
+
+set(juce_modules core events data_structures graphics gui_basics gui_extra opengl
+    audio_basics audio_formats audio_processors)
+
+add_library(juce STATIC)
+target_include_directories(juce SYSTEM PUBLIC ${JUCE_MODULES_DIR})
+
+foreach(module IN LISTS juce_modules)
+    target_sources(juce PRIVATE ${JUCE_MODULES_DIR}/juce_${module}/juce_${module}.cpp)
+    target_compile_definitions(juce PUBLIC JUCE_MODULE_AVAILABLE_juce_${module}=1)
+endforeach()
+
+target_compile_definitions(juce PUBLIC
+    JUCE_GLOBAL_MODULE_SETTINGS_INCLUDED=1
+    JUCE_STANDALONE_APPLICATION=0
+    JUCE_DISPLAY_SPLASH_SCREEN=0
+    JUCE_WEB_BROWSER=0
+    JUCE_USE_CURL=0
+    JUCE_MODAL_LOOPS_PERMITTED=1
+    $<$<CONFIG:Debug>:DEBUG=1>)
+
+if(CMAKE_SYSTEM_NAME STREQUAL "Linux")
+    find_package(Threads REQUIRED)
+    find_package(PkgConfig REQUIRED)
+    pkg_check_modules(JUCE_LIBS REQUIRED IMPORTED_TARGET
+        freetype2 gl libpng libjpeg zlib flac vorbis vorbisenc vorbisfile ogg)
+    target_link_libraries(juce PUBLIC PkgConfig::JUCE_LIBS Threads::Threads ${CMAKE_DL_LIBS} rt)
+endif()
+
+set(juce_precompiled_headers
+    <juce_audio_formats/juce_audio_formats.h>
+    <juce_audio_processors/juce_audio_processors.h>)

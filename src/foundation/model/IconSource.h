@@ -1,0 +1,23 @@
+#pragma once
+
+#include <juce_core/juce_core.h>
+
+namespace kerv
+{
+
+/** Something that is shown by an icon of the embedded set. */
+class IconSource
+{
+public:
+    virtual ~IconSource() = default;
+
+    [[nodiscard]] virtual juce::String getIconName() const = 0;
+};
+
+/** Something that can be dragged; the drag image shows its icon. */
+class DraggableObject : public IconSource
+{
+    JUCE_DECLARE_WEAK_REFERENCEABLE (DraggableObject)
+};
+
+} // namespace kerv

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "foundation/model/List.h"
+#include "foundation/model/StateLock.h"
+
+namespace kerv
+{
+
+/** A list that owns its items, and that a juce::ListBox can show. Message thread. */
+template <typename Item>
+class OwnedList : public List, public juce::ListBoxModel
+{
+public:
+    using List::List;
+
+    ~OwnedList() override
+    {
+        // A dying item must not find its way back into a list that is half gone.
+        List::masterReference.clear();
+        items.clear();
+    }
+
+    /** Null outside the list. */
+    [[nodiscard]] Item* getItem (int index) const { return items[index]; }
+
+    /** A copy, which stays valid while items are moved. */
+    [[nodiscard]] std::vector<Item*> getItems() const { return { items.begin(), items.end() }; }
+
+    /** Deletes every item for good, last first and without a change message. */
+    void deleteAllItems()
+    {
+        const StateLock lock;
+        getSelection().deselectAll();
+        items.clear();
+    }
+
+    [[nodiscard]] int getNumListItems() const override { return items.size(); }
+    [[nodiscard]] ListItem* getListItem (int index) const override { return items[index]; }
+
+    [[nodiscard]] bool canHold ([[maybe_unused]] const ListItem& item) const override
+    {
+        if constexpr (std::is_same_v<Item, ListItem>)
+            return true;
+        else
+            return dynamic_cast<const Item*> (&item) != nullptr;
+    }
+
+    int getNumRows() override { return items.size(); }
+
+    void paintListBoxItem (int, juce::Graphics& g, int width, int height, bool isSelected) override
+    {
+        if (isSelected)
+            g.fillAll (juce::Colours::red);
+
+        g.setColour (juce::Colours::black);
+        g.drawHorizontalLine (height - 1, 0.0f, static_cast<float> (width));
+    }
+
+protected:
+    void insertItem (ListItem& item, int index) override
+    {
+        if (canHold (item) && indexOfListItem (&item) < 0)
+            items.insert (index, static_cast<Item*> (&item));
+
+        sendChangeMessage();
+    }
+
+    void removeItem (ListItem& item) override
+    {
+        items.remove (indexOfListItem (&item), false);
+        sendChangeMessage();
+    }
+
+private:
+    juce::OwnedArray<Item> items;
+};
+
+} // namespace kerv

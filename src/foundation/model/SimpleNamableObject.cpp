@@ -1,0 +1,33 @@
+#include "foundation/model/SimpleNamableObject.h"
+
+#include "foundation/model/StateLock.h"
+
+namespace kerv
+{
+
+void SimpleNamableObject::setName (const juce::String& newName)
+{
+    setName (newName, false);
+}
+
+void SimpleNamableObject::setName (const juce::String& newName, bool alwaysNotify)
+{
+    if (storedName == newName && ! alwaysNotify)
+        return;
+
+    StateLock::assign (storedName, newName);
+    nameChanged();
+}
+
+void SimpleNamableObject::setNameLocked (bool shouldBeLocked)
+{
+    nameLocked = shouldBeLocked;
+    sendChangeMessage();
+}
+
+void SimpleNamableObject::nameChanged()
+{
+    sendChangeMessage();
+}
+
+} // namespace kerv

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "foundation/model/NamableObject.h"
+
+namespace kerv
+{
+
+/** Shows an object's name and renames it on a double click. It may outlive the object. */
+class NamableObjectLabel final : public juce::Label, private juce::ChangeListener
+{
+public:
+    /** The label refreshes whenever the change source broadcasts; by default that is the object itself. A separate
+        source must outlive the label. */
+    explicit NamableObjectLabel (NamableObject& objectToShow, juce::ChangeBroadcaster* changeSource = nullptr);
+    ~NamableObjectLabel() override;
+
+    void visibilityChanged() override;
+
+private:
+    void textWasEdited() override;
+    void changeListenerCallback (juce::ChangeBroadcaster*) override;
+    void refresh();
+
+    juce::WeakReference<NamableObject> object;
+    juce::ChangeBroadcaster* separateSource;
+};
+
+} // namespace kerv

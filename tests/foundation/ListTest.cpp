@@ -1,0 +1,106 @@
+#include "foundation/model/KERVHistory.h"
+#include "foundation/model/SimpleNamableObject.h"
+
+#include "support/JuceTest.h"
+
+namespace kerv::test
+{
+namespace
+{
+
+struct Card : ListItem, SimpleNamableObject
+{
+    explicit Card (const juce::String& name) { setName (name); }
+};
+
+struct Deck : OwnedList<Card>, ListItemFactory
+{
+    Deck (KERVHistory* history, const juce::String& names) : OwnedList (history)
+    {
+        setItemFactory (this);
+
+        for (const auto name : names)
+            adopt (std::make_unique<Card> (juce::String::charToString (name)));
+    }
+
+    std::unique_ptr<ListItem> createListItem (const juce::XmlElement*) override { return std::make_unique<Card> ("n"); }
+};
+
+juce::String namesIn (const List& list)
+{
+    juce::String names;
+
+    for (const auto* item : list.getListItems())
+        names += item->getName();
+
+    return names;
+}
+
+struct ListTest : JuceTest
+{
+    KERVHistory history;
+    Deck deck { &history, "abc" };
+};
+
+TEST_F (ListTest, MovesUndoAndRedo)
+{
+    Deck other (nullptr, "x");
+
+    deck.getItem (0)->moveTo (&deck, -1, true, nullptr);
+    deck.getItem (1)->moveTo (&other, 0, true, nullptr);
+    EXPECT_EQ (namesIn (deck) + "|" + namesIn (other), "ba|cx");
+    EXPECT_EQ (other.getHistory(), &history);
+
+    history.undo();
+    EXPECT_EQ (namesIn (deck) + "|" + namesIn (other), "abc|x");
+    history.redo();
+    EXPECT_EQ (namesIn (deck) + "|" + namesIn (other), "ba|cx");
+
+    EXPECT_EQ (deck.getItem (0)->getPreviousItem(), deck.getLastListItem());
+    EXPECT_EQ (deck.getItem (1)->getNextItem(), deck.getItem (0));
+}
+
+TEST_F (ListTest, RemovedItemsWaitInTheTrashUntilItIsCleared)
+{
+    const juce::WeakReference<ListItem> card (deck.getItem (1));
+
+    card->remove (true, nullptr);
+    EXPECT_EQ (namesIn (history.getTrashList()), "b");
+    history.undo();
+    EXPECT_EQ (namesIn (deck), "abc");
+    history.redo();
+
+    history.beginNewTransaction();
+    deck.createNewItem (&history);
+    EXPECT_EQ (namesIn (deck), "acn");
+    history.undo();
+    EXPECT_EQ (namesIn (history.getTrashList()), "bn");
+
+    history.clear();
+    EXPECT_EQ (card.get(), nullptr);
+    EXPECT_FALSE (history.undo());
+    EXPECT_EQ (namesIn (deck), "ac");
+    EXPECT_EQ (history.getTrashList().getLastListItem(), nullptr);
+}
+
+TEST_F (ListTest, NoMoveLeavesAnItemWithoutAList)
+{
+    auto doomed = std::make_unique<Deck> (&history, "x");
+    doomed->getItem (0)->moveTo (&deck, -1, true, nullptr);
+    doomed.reset();
+    history.undo();
+    EXPECT_EQ (namesIn (deck), "abcx");
+
+    struct Coin : Card
+    {
+        using Card::Card;
+    };
+
+    OwnedList<Coin> purse;
+    deck.getItem (0)->moveTo (&purse, -1, false, nullptr);
+    EXPECT_EQ (namesIn (deck), "abcx");
+    EXPECT_EQ (purse.adopt (std::make_unique<Card> ("y")), nullptr);
+}
+
+} // namespace
+} // namespace kerv::test

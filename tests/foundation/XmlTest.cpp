@@ -1,0 +1,140 @@
+#include "foundation/model/Xml.h"
+#include "foundation/model/SimpleNamableObject.h"
+#include "foundation/model/XmlAbleFactory.h"
+#include "foundation/services/Files.h"
+
+#include "support/JuceTest.h"
+
+#include <sys/stat.h>
+
+namespace kerv::test
+{
+namespace
+{
+
+class Gadget : public XmlAbleFactoryProduct, public SimpleNamableObject
+{
+public:
+    KERV_XML_TYPE (Gadget)
+
+    void writeXmlAttributes (juce::XmlElement& xml, XmlMode) const override { setDoubleAttribute (xml, "size", size); }
+
+    void readXmlAttributes (const juce::XmlElement& xml, XmlMode, KERVHistory*) override
+    {
+        size = xml.getDoubleAttribute ("size");
+    }
+
+    double size = 0.0;
+};
+
+struct GadgetFactory : XmlAbleFactoryT<Gadget>
+{
+    juce::String getName() const override { return "maker"; }
+    juce::String getIconName() const override { return "fx"; }
+
+    std::unique_ptr<XmlAbleFactoryProduct> create (const juce::XmlElement*) override
+    {
+        return std::make_unique<Gadget>();
+    }
+};
+
+using XmlTest = JuceTest;
+
+TEST_F (XmlTest, ObjectsRoundTripUnderTheirPrefixedTag)
+{
+    Gadget plain, prefixed, loaded;
+    prefixed.setXmlName ("Ref");
+    prefixed.size = 1.7f;
+
+    juce::XmlElement parent ("parent");
+    plain.saveToXml (parent, XmlMode::state);
+    prefixed.saveToXml (parent, XmlMode::state);
+
+    EXPECT_EQ (parent.getChildElement (1)->toString (juce::XmlElement::TextFormat().singleLine().withoutHeader()),
+               "<refgadget type=\"gadget\" id=\"" + prefixed.getId().toString()
+                   + "\" size=\"1.7000000476837158203\"/>");
+
+    loaded.setXmlName ("ref");
+    loaded.loadFromXml (parent, XmlMode::state, nullptr);
+    EXPECT_EQ (loaded.getId(), prefixed.getId());
+    EXPECT_EQ (loaded.size, prefixed.size);
+
+    loaded.loadFromXml (*readXmlText ("<a><refgadget size='2'/></a>"), XmlMode::state, nullptr);
+    loaded.loadFromXml (*readXmlText ("<a><gadget size='3'/></a>"), XmlMode::state, nullptr);
+    loaded.presetChanged (nullptr, nullptr, nullptr);
+    EXPECT_EQ (loaded.getId(), prefixed.getId());
+    EXPECT_EQ (loaded.size, 2.0);
+}
+
+TEST_F (XmlTest, FactoriesNameFreshProductsAndMayDieFirst)
+{
+    auto factory = std::make_unique<GadgetFactory>();
+    const juce::XmlElement stored ("GADGET");
+
+    EXPECT_TRUE (factory->canCreate (stored));
+    EXPECT_EQ (factory->createNew (&stored)->getName(), "");
+
+    const auto product = factory->createNew (nullptr);
+    EXPECT_EQ (product->getName(), "maker");
+    EXPECT_EQ (product->getIconName(), "fx");
+
+    factory.reset();
+    EXPECT_EQ (product->getIconName(), "star");
+}
+
+TEST_F (XmlTest, ReadsWhatPeopleWriteByHand)
+{
+    for (const auto* text : { "<a b='1'/>", "\xef\xbb\xbf<?xml version='1.0' encoding='ISO-8859-1'?>\n<a b=\"1\"></a>",
+                              "<!DOCTYPE a><!-- <c> --><a c='x > y &amp; z' b='1'><![CDATA[<<]]><!-- & --><d/></a>",
+                              "<!DOCTYPE a [<!ENTITY e '&e;'>]><a b='1'>&e;</a>", "<a c='caf\xe9' b='1'/>" })
+    {
+        const auto xml = readXmlText (text);
+        ASSERT_NE (xml, nullptr) << text;
+        EXPECT_EQ (xml->getIntAttribute ("b"), 1) << text;
+    }
+}
+
+TEST_F (XmlTest, RefusesBrokenAndBottomlessDocuments)
+{
+    for (const auto* text : { "", "text", "<a", "<a>", "<a b='1/>", "</a>", "<a><!-- </a>" })
+        EXPECT_EQ (readXmlText (text), nullptr) << text;
+
+    for (const auto* level : { "<a>", "<a><!-- </a> -->", "<a b='/>'>", "<a>&</a>;", "<a><![CDATA[</a>]]>" })
+    {
+        const auto text = juce::String::repeatedString (level, 100000) + juce::String::repeatedString ("</a>", 100000);
+        EXPECT_EQ (readXmlText (text.toStdString()), nullptr) << level;
+    }
+
+    const auto pipe = folders.root.getChildFile ("pipe.xml");
+    mkfifo (pipe.getFullPathName().toRawUTF8(), 0600);
+    EXPECT_EQ (readXmlFile (pipe), nullptr);
+}
+
+TEST_F (XmlTest, WritingCreatesFoldersAndReportsFailure)
+{
+    const juce::XmlElement xml ("a");
+    const auto file = folders.root.getChildFile ("new/folder/a.xml");
+
+    ASSERT_TRUE (writeXmlFile (xml, file));
+    EXPECT_TRUE (file.loadFileAsString().startsWith ("<?xml version=\"1.0\" encoding=\"UTF-8\"?>"));
+    EXPECT_EQ (file.getParentDirectory().getNumberOfChildFiles (juce::File::findFiles), 1);
+
+    EXPECT_FALSE (writeXmlFile (xml, file.getChildFile ("below-a-file.xml")));
+    EXPECT_FALSE (writeXmlFile (xml, file.getParentDirectory()));
+    EXPECT_NE (readXmlFile (file), nullptr);
+}
+
+TEST_F (XmlTest, TheCommonFolderIsTheFirstThatExists)
+{
+    EXPECT_EQ (getMakerUserFolder(), folders.root.getChildFile ("user/KERV"));
+    EXPECT_EQ (getMakerCommonFolder(), folders.root.getChildFile ("common/KERV"));
+
+    for (const auto* path : { "system/KERV", "common/KERV" })
+    {
+        folders.root.getChildFile (path).createDirectory();
+        EXPECT_EQ (getMakerCommonFolder(), folders.root.getChildFile (path));
+    }
+}
+
+} // namespace
+} // namespace kerv::test

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "support/DataFolders.h"
+#include "support/FakeDialogs.h"
+#include "support/Messages.h"
+
+#include <gmock/gmock.h>
+
+namespace juce
+{
+inline void PrintTo (const String& text, std::ostream* out)
+{
+    *out << text.quoted();
+}
+} // namespace juce
+
+namespace kerv::test
+{
+
+/** The fixture of every test that needs JUCE running: fresh singletons, empty data folders and no real dialogs. */
+class JuceTest : public testing::Test
+{
+protected:
+    DataFolders folders;
+    juce::ScopedJuceInitialiser_GUI juceRunning;
+    FakeDialogs dialogs;
+};
+
+} // namespace kerv::test

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+namespace kerv
+{
+
+/** Keeps what is shown in an editor's layout slots, so that the next editor can show it again. Message thread. */
+class LayoutStore
+{
+public:
+    /** Deletes the modal content; for an owner whose model goes before this base does. */
+    void discardModalContent();
+
+protected:
+    LayoutStore() = default;
+    ~LayoutStore() { discardModalContent(); }
+
+private:
+    friend class LayoutSlotProvider;
+
+    struct Modal
+    {
+        /** Owned, but held weakly since it is allowed to delete itself. */
+        juce::Component::SafePointer<juce::Component> content;
+        const void* owner = nullptr;
+        juce::String slotName;
+        juce::BorderSize<int> border;
+    };
+
+    Modal modal;
+    std::map<juce::String, juce::Component::SafePointer<juce::Component>> overlays;
+
+    JUCE_DECLARE_WEAK_REFERENCEABLE (LayoutStore)
+};
+
+} // namespace kerv

@@ -58,8 +58,8 @@ private:
 template <typename Data>
 auto freedByXlib (Data* data)
 {
-    return std::unique_ptr<Data, int (*) (void*)> (data,
-                                                   [] (void* p) { return juce::X11Symbols::getInstance()->xFree (p); });
+    const auto release = [] (Data* owned) { juce::X11Symbols::getInstance()->xFree (owned); };
+    return std::unique_ptr<Data, decltype (release)> (data, release);
 }
 
 /** Goes through the steps that JUCE takes unchecked when a context is attached. */

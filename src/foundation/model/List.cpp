@@ -34,6 +34,14 @@ int List::indexOfListItem (const ListItem* item) const
     return index;
 }
 
+void List::deleteItem (ListItem& item)
+{
+    jassert (item.getOwnerList() == this);
+
+    const std::unique_ptr<ListItem> doomed (&item);
+    item.moveTo (nullptr, -1, false, nullptr);
+}
+
 ListItem* List::createNewItem (KERVHistory* history)
 {
     return itemFactory != nullptr ? adopt (itemFactory->createListItem (nullptr), true, history) : nullptr;

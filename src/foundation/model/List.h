@@ -45,6 +45,9 @@ public:
         return item->ListItem::getOwnerList() != nullptr ? item.release() : nullptr;
     }
 
+    /** Takes one of this list's items out and deletes it for good. */
+    void deleteItem (ListItem& item);
+
     /** Appends an item from the list's factory, undoably. */
     virtual ListItem* createNewItem (KERVHistory* history);
 

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "foundation/model/OwnedList.h"
+#include "foundation/model/XmlAble.h"
+
+namespace kerv
+{
+
+/** A list item that saves itself. */
+class XmlAbleListItem : public ListItem, public virtual XmlAble
+{
+};
+
+/** An owning list that saves its items as its children, and makes them anew when it is read. Message thread. */
+template <std::derived_from<XmlAbleListItem> Item>
+class XmlAbleList : public OwnedList<Item>, public virtual XmlAble, private ListItemFactory
+{
+public:
+    explicit XmlAbleList (KERVHistory* history) : OwnedList<Item> (history) { this->setItemFactory (this); }
+
+    /** A new item in no list; the element, when there is one, says which kind. May be null. */
+    [[nodiscard]] virtual std::unique_ptr<Item> createItem (const juce::XmlElement* xml) = 0;
+
+    void writeXmlAttributes (juce::XmlElement& xml, XmlMode mode) const override
+    {
+        for (const auto* item : this->getItems())
+            item->saveToXml (xml, mode);
+    }
+
+    /** Appends to the items that are there. */
+    void readXmlAttributes (const juce::XmlElement& xml, XmlMode, KERVHistory*) override
+    {
+        for (const auto* child : xml.getChildIterator())
+        {
+            if (auto item = createItem (child))
+            {
+                item->readXmlAttributes (*child, XmlMode::state, nullptr);
+                this->adopt (std::move (item));
+            }
+        }
+    }
+
+private:
+    std::unique_ptr<ListItem> createListItem (const juce::XmlElement* xml) override { return createItem (xml); }
+};
+
+} // namespace kerv

@@ -1,0 +1,103 @@
+#include "parameters/model/SimpleParameter.h"
+
+#include "foundation/model/StateLock.h"
+#include "foundation/model/Xml.h"
+
+namespace kerv
+{
+namespace
+{
+
+constexpr auto stepTag = "stepsize";
+constexpr auto flagsKey = "flags";
+
+constexpr double pixelsPerRange = 500.0;
+constexpr double fineFactor = 10.0;
+
+// The wheel moves a wide range in whole units and a narrow one in hundredths.
+constexpr double widestNarrowRange = 2.0;
+constexpr double notchesPerNarrowUnit = 100.0;
+
+double findStepCount (const std::map<int, double>& table, juce::ModifierKeys modifiers)
+{
+    const auto entry = table.find (modifiers.getRawFlags());
+    return entry != table.end() ? entry->second : 0.0;
+}
+
+} // namespace
+
+SimpleParameter::SimpleParameter (const juce::String& name, double minimumValue, double maximumValue,
+                                  double defaultValue)
+    : Parameter (name),
+      minimum (minimumValue),
+      maximum (maximumValue),
+      initial (defaultValue)
+{
+    setTextReader (this);
+    SimpleParameter::storeValue (limit (initial));
+}
+
+void SimpleParameter::storeValue (double newValue)
+{
+    // Adding zero turns a rounded -0 into 0.
+    Parameter::storeValue (roundsToInteger ? std::nearbyint (newValue) + 0.0 : newValue);
+}
+
+void SimpleParameter::setStepCount (juce::ModifierKeys modifiers, double steps)
+{
+    wheelSteps[modifiers.getRawFlags()] = steps;
+}
+
+double SimpleParameter::getStepSize (juce::ModifierKeys modifiers, bool isWheel) const
+{
+    if (const auto count = findStepCount (isWheel ? wheelSteps : dragSteps, modifiers); count != 0.0)
+        return 1.0 / count;
+
+    const auto count = isWheel ? getPlainWheelStepCount() : pixelsPerRange;
+    return 1.0 / (modifiers.isAnyModifierKeyDown() ? count * fineFactor : count);
+}
+
+double SimpleParameter::getPlainWheelStepCount() const
+{
+    if (const auto count = findStepCount (wheelSteps, {}); count != 0.0)
+        return count;
+
+    return getRange() > widestNarrowRange ? getRange() : getRange() * notchesPerNarrowUnit;
+}
+
+double SimpleParameter::textToValue (const Parameter& parameter, const juce::String& text) const
+{
+    if (parameter.getNumOptions() == 0)
+        return text.getDoubleValue();
+
+    for (const auto* option : lastFirst (parameter.getOptions()))
+        if (option->getName().equalsIgnoreCase (text))
+            return option->getValue();
+
+    return parameter.getValue();
+}
+
+void SimpleParameter::appendXml (juce::XmlElement& parent, XmlMode mode, const juce::String& suffix) const
+{
+    Parameter::appendXml (parent, mode, suffix);
+
+    for (const auto& [flags, count] : dragSteps)
+    {
+        auto& entry = *parent.createNewChildElement (stepTag);
+        entry.setAttribute (flagsKey, flags);
+        setDoubleAttribute (entry, xmlKey::value, count);
+    }
+}
+
+void SimpleParameter::loadXml (const juce::XmlElement& where, XmlMode mode, KERVHistory* history,
+                               const juce::String& suffix)
+{
+    Parameter::loadXml (where, mode, history, suffix);
+
+    const StateLock lock;
+
+    for (const auto* entry : findChildren (where, stepTag))
+        dragSteps[entry->getIntAttribute (flagsKey)] = entry->getDoubleAttribute (xmlKey::value);
+}
+
+} // namespace kerv

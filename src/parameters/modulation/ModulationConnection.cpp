@@ -1,0 +1,261 @@
+#include "parameters/modulation/ModulationConnection.h"
+
+#include "foundation/model/Xml.h"
+#include "parameters/modulation/ModulationSource.h"
+
+namespace kerv
+{
+namespace
+{
+
+constexpr auto connectionTag = "modulationconnection";
+constexpr auto polyKey = "poly";
+constexpr auto voiceConstantKey = "voiceconstant";
+constexpr auto steppingKey = "stepping";
+constexpr auto activeKey = "active";
+constexpr auto depthSuffix = "modedepth";
+
+} // namespace
+
+ModulationConnection::ModulationConnection (ModulationSource& from, ModulationTarget& to, int indexAtTarget)
+    : depth ("mod", to.getDepthRange().initial, to.getDepthRange().minimum, to.getDepthRange().maximum),
+      source (&from),
+      target (&to),
+      targetIndex (indexAtTarget),
+      poly (areBothEndsPolyphonic()),
+      voiceConstant (! to.allowsVoiceVarying())
+{
+    setName ("modulation");
+    setHistory (from.getHistory());
+    depth.addChangeListener (this);
+    lag.speed.addChangeListener (this);
+}
+
+ModulationConnection::~ModulationConnection()
+{
+    ModulationConnection::release();
+}
+
+void ModulationConnection::setSource (ModulationSource* newSource)
+{
+    release();
+    StateLock::assign (source, newSource);
+    update();
+    sendChangeMessage();
+}
+
+void ModulationConnection::setPoly (bool shouldBePoly)
+{
+    poly = shouldBePoly;
+    update();
+    sendChangeMessage();
+}
+
+void ModulationConnection::setVoiceConstant (bool shouldBeConstant)
+{
+    voiceConstant = shouldBeConstant;
+    update();
+    sendChangeMessage();
+}
+
+bool ModulationConnection::areBothEndsPolyphonic() const
+{
+    return source != nullptr && target != nullptr && source->isPolyphonic() && target->isPolyphonic();
+}
+
+bool ModulationConnection::isEffective() const
+{
+    return source != nullptr && target != nullptr && source->isAudible() && isAudible() && depth.getValue() != 0.0;
+}
+
+bool ModulationConnection::isInLiveList() const
+{
+    return getOwnerList() != nullptr && ! isTrash (getOwnerList());
+}
+
+bool ModulationConnection::needsOwnBuffer() const
+{
+    return hasLag() || (source != nullptr && source->wantsOwnBuffer() && ! voiceConstant);
+}
+
+std::vector<ModulationNode*> ModulationConnection::getLivingEnds() const
+{
+    std::vector<ModulationNode*> ends { getSource(), getTarget() };
+    std::erase (ends, nullptr);
+    return ends;
+}
+
+//======================================================================================================================
+void ModulationConnection::update()
+{
+    detach();
+
+    if (isInLiveList())
+    {
+        const StateLock lock;
+
+        for (auto* end : getLivingEnds())
+            end->connections.addIfNotAlreadyThere (this);
+    }
+
+    if (shouldRun())
+        attach();
+
+    if (auto* sourceList = source != nullptr ? source->getSourceList() : nullptr)
+    {
+        sourceList->sourceChanged (*source);
+        sourceList->connectionChanged (*this);
+    }
+
+    if (auto* connectionSource = target != nullptr ? target->getConnectionSource() : nullptr)
+        connectionSource->notifyListeners();
+}
+
+void ModulationConnection::attach()
+{
+    chosenBuffer = poly ? &source->getPolyBuffer() : &source->getBuffer();
+    currentBuffer = needsOwnBuffer() ? &ownBuffer : chosenBuffer;
+
+    (poly ? source->polyConnections : source->monoConnections).add (this);
+
+    if (voiceConstant)
+        source->voiceConstantConnections.add (this);
+
+    const juce::ScopedLock lock (target->runningLock);
+    (voiceConstant ? target->voiceConstantConnections : target->mainConnections).add (this);
+}
+
+void ModulationConnection::detach()
+{
+    if (target != nullptr)
+    {
+        const juce::ScopedLock lock (target->runningLock);
+        target->mainConnections.removeFirstMatchingValue (this);
+        target->voiceConstantConnections.removeFirstMatchingValue (this);
+    }
+
+    if (source != nullptr)
+        for (auto* running : { &source->monoConnections, &source->polyConnections, &source->voiceConstantConnections })
+            running->removeFirstMatchingValue (this);
+
+    chosenBuffer = currentBuffer = nullptr;
+
+    for (auto* end : getLivingEnds())
+        end->sendChangeMessage();
+}
+
+std::span<const double> ModulationConnection::render (int numSamples)
+{
+    if (source->isMuted())
+        return {};
+
+    const auto count = static_cast<size_t> (std::min ({ numSamples, chosenBuffer->size(), currentBuffer->size() }));
+
+    if (usesOwnBuffer())
+        lag.process (chosenBuffer->getSamples().first (count), ownBuffer.getSamples());
+
+    return currentBuffer->getSamples().first (count);
+}
+
+void ModulationConnection::prepare (double sampleRate, int blockSize)
+{
+    detach();
+    lag.setSampleRate (sampleRate);
+    ownBuffer.assign (blockSize, 0.0);
+    update();
+}
+
+void ModulationConnection::release()
+{
+    detach();
+
+    const StateLock lock;
+
+    for (auto* end : getLivingEnds())
+        end->connections.removeFirstMatchingValue (this);
+}
+
+void ModulationConnection::ownerListChanged (List* newList)
+{
+    AudioItem::ownerListChanged (newList);
+
+    if (! isInLiveList())
+        release();
+
+    update();
+}
+
+void ModulationConnection::aboutToBeTrashed (KERVHistory* history)
+{
+    AudioItem::aboutToBeTrashed (history);
+
+    if (source == nullptr || ! source->isOwned() || source->isBeingTrashed)
+        return;
+
+    if (std::ranges::all_of (source->getConnections(), [this] (const auto* other) { return other == this; }))
+        source->remove (history != nullptr, history);
+}
+
+void ModulationConnection::changeListenerCallback (juce::ChangeBroadcaster*)
+{
+    if (isRegistered() != shouldRun() || (isRegistered() && usesOwnBuffer() != needsOwnBuffer()))
+        update();
+}
+
+//======================================================================================================================
+juce::String ModulationConnection::getDisplayText() const
+{
+    const auto nameOf = [] (const ModulationNode* end) { return end != nullptr ? end->getName() : juce::String(); };
+    return nameOf (getSource()) + " : " + nameOf (getTarget());
+}
+
+void ModulationConnection::setHighlighted (bool shouldBeHighlighted)
+{
+    if (isHighlighted() != shouldBeHighlighted)
+        for (auto* end : getLivingEnds())
+            end->sendChangeMessage();
+
+    AudioItem::setHighlighted (shouldBeHighlighted);
+}
+
+void ModulationConnection::hideOverlays()
+{
+    for (auto* end : getLivingEnds())
+        end->hideFromSlot();
+}
+
+std::unique_ptr<juce::XmlElement> ModulationConnection::createXml (XmlMode mode) const
+{
+    auto xml = std::make_unique<juce::XmlElement> (connectionTag);
+
+    xml->setAttribute (sourceIdKey, source != nullptr ? source->getIdString() : juce::String());
+    lag.speed.appendXml (*xml, mode);
+    xml->setAttribute (polyKey, poly);
+    xml->setAttribute (voiceConstantKey, voiceConstant);
+    depth.appendXml (*xml, mode, depthSuffix);
+    setDoubleAttribute (*xml, steppingKey, stepping);
+    xml->setAttribute (targetIndexKey, targetIndex);
+
+    if (source != nullptr && ! keepsIdentity (mode))
+        source->saveToXml (*xml->createNewChildElement (sourceTag), mode);
+
+    AudioItem::writeXmlAttributes (*xml, mode);
+    return xml;
+}
+
+void ModulationConnection::readXml (const juce::XmlElement& xml, XmlMode mode, KERVHistory* history)
+{
+    AudioItem::readXmlAttributes (xml, mode, history);
+
+    lag.speed.loadXml (xml, mode, history);
+    poly = xml.getBoolAttribute (polyKey);
+    voiceConstant = xml.getBoolAttribute (voiceConstantKey);
+    depth.loadXml (xml, mode, history, depthSuffix);
+    stepping = static_cast<float> (xml.getDoubleAttribute (steppingKey));
+    targetIndex = xml.getIntAttribute (targetIndexKey);
+    setActive (xml.getBoolAttribute (activeKey, true));
+
+    update();
+}
+
+} // namespace kerv

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "parameters/modulation/ModulationNode.h"
+#include "parameters/modulation/ModulationSourceList.h"
+#include "processor/items/AudioItem.h"
+
+namespace kerv
+{
+
+/** The producing end of modulation. A subclass fills the buffers on the audio thread, before its targets render. */
+class ModulationSource : public ModulationNode, public AudioItem
+{
+public:
+    KERV_XML_TYPE (ModulationSource)
+
+    ModulationSource();
+    ~ModulationSource() override;
+
+    /** A connection that is in no list yet; null refuses the target. */
+    [[nodiscard]] virtual std::unique_ptr<ModulationConnection>
+    createConnection (ModulationTarget& target, int targetIndex, KERVHistory* history) = 0;
+
+    [[nodiscard]] bool hasConnectionTo (const ModulationTarget& target) const;
+
+    /** getBuffer() holds what all voices share, and this one the values of the current voice. */
+    [[nodiscard]] ModulationBuffer& getPolyBuffer() { return polyBuffer; }
+
+    /** The running connections of each kind, so that a subclass can skip what nobody reads. */
+    [[nodiscard]] const juce::Array<ModulationConnection*>& getMonoConnections() const { return monoConnections; }
+    [[nodiscard]] const juce::Array<ModulationConnection*>& getPolyConnections() const { return polyConnections; }
+    [[nodiscard]] const juce::Array<ModulationConnection*>& getVoiceConstantConnections() const;
+
+    /** A fixed source cannot be removed by the user. */
+    [[nodiscard]] bool isFixed() const { return fixed; }
+
+    /** Whether each connection reads a copy of its own. */
+    [[nodiscard]] bool wantsOwnBuffer() const { return ownBufferWanted; }
+
+    [[nodiscard]] ModulationSourceList* getSourceList() const;
+    [[nodiscard]] juce::String getIdString() const { return getId().toString(); }
+    [[nodiscard]] bool hasId (const juce::String& idString) const { return getIdString() == idString; }
+
+    [[nodiscard]] juce::String getIconName() const override { return "start"; }
+    [[nodiscard]] juce::Path getIconPath() const;
+
+    void prepare (double sampleRate, int blockSize) override;
+    void release() override;
+    [[nodiscard]] bool canRemove() const override { return ! fixed; }
+
+    void writeXmlAttributes (juce::XmlElement& xml, XmlMode mode) const override;
+    void readXmlAttributes (const juce::XmlElement& xml, XmlMode mode, KERVHistory* history) override;
+
+protected:
+    void setFixed (bool shouldBeFixed) { fixed = shouldBeFixed; }
+    void setWantsOwnBuffer (bool shouldCopy) { ownBufferWanted = shouldCopy; }
+
+    void audibilityChanged() override { updateConnections(); }
+    void aboutToBeTrashed (KERVHistory* history) override;
+
+private:
+    friend class ModulationConnection;
+
+    void resizeBuffers (int numSamples);
+    void updateConnections();
+
+    ModulationBuffer polyBuffer;
+    juce::Array<ModulationConnection*> monoConnections, polyConnections, voiceConstantConnections;
+    bool fixed = false, ownBufferWanted = false, isBeingTrashed = false;
+
+    JUCE_DECLARE_WEAK_REFERENCEABLE (ModulationSource)
+};
+
+} // namespace kerv

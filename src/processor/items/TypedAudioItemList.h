@@ -1,0 +1,124 @@
+#pragma once
+
+#include "processor/items/AudioItemList.h"
+
+namespace kerv
+{
+
+/** A list of audio items of one class, which knows which of them are running, that is audible and active.
+
+    forEachRunningItem() is safe on the audio thread; the rest belongs to the message thread.
+*/
+template <std::derived_from<AudioItem> Item>
+class TypedAudioItemList : public AudioItemList
+{
+public:
+    using AudioItemList::AudioItemList;
+
+    /** Null outside the list. */
+    [[nodiscard]] Item* getTypedItem (int index) const { return static_cast<Item*> (getItem (index)); }
+
+    [[nodiscard]] std::vector<Item*> getTypedItems() const
+    {
+        std::vector<Item*> typed;
+
+        for (auto* item : getItems())
+            typed.push_back (static_cast<Item*> (item));
+
+        return typed;
+    }
+
+    /** An item cannot leave the list, let alone be deleted, while it is being visited. */
+    void forEachRunningItem (std::invocable<Item&> auto&& visit) const
+    {
+        const juce::ScopedLock lock (runningLock);
+
+        for (auto* item : runningItems)
+            visit (*item);
+    }
+
+    [[nodiscard]] juce::String getItemTypeName() const override { return Item::getStaticTypeName(); }
+
+    [[nodiscard]] bool canHold (const ListItem& item) const override
+    {
+        return dynamic_cast<const Item*> (&item) != nullptr;
+    }
+
+    void itemActiveChanged (AudioItem& item, bool isLeaving) override
+    {
+        auto running = runningItems;
+
+        if (isLeaving || ! isRunning (item))
+            running.removeAllInstancesOf (static_cast<Item*> (&item));
+        else
+            running.addIfNotAlreadyThere (static_cast<Item*> (&item));
+
+        setRunningItems (running);
+    }
+
+    [[nodiscard]] bool isInterestedInDrag (GrovanTreeItemDragAndDropComponent& drag) override
+    {
+        return findHoldableItem (drag) != nullptr || AudioItemList::isInterestedInDrag (drag);
+    }
+
+    void itemDropped (int x, int y, GrovanTreeItemDragAndDropComponent& drag) override
+    {
+        if (auto* item = findHoldableItem (drag))
+            moveOrCopyHere (*item, drag);
+        else
+            AudioItemList::itemDropped (x, y, drag);
+    }
+
+protected:
+    virtual void itemAdded (Item&) {}
+    virtual void itemRemoved (Item&) {}
+
+    void insertItem (ListItem& item, int index) override
+    {
+        auto& typed = static_cast<Item&> (item);
+
+        AudioItemList::insertItem (item, index);
+        itemAdded (typed);
+        itemActiveChanged (typed, false);
+    }
+
+    void removeItem (ListItem& item) override
+    {
+        auto& typed = static_cast<Item&> (item);
+
+        itemActiveChanged (typed, true);
+        AudioItemList::removeItem (item);
+        itemRemoved (typed);
+    }
+
+    // The set knows its members in the order they joined, which is no longer the list's once an item has moved.
+    void audibleItemsChanged (const juce::Array<MuteSoloItem*>&) override
+    {
+        juce::Array<Item*> running;
+
+        for (auto* item : getTypedItems())
+            if (isRunning (*item))
+                running.add (item);
+
+        setRunningItems (running);
+    }
+
+private:
+    [[nodiscard]] static bool isRunning (const AudioItem& item) { return item.isAudible() && item.isActive(); }
+
+    /** Swaps, so that the audio thread never waits for the allocator. */
+    void setRunningItems (juce::Array<Item*>& running)
+    {
+        {
+            const juce::ScopedLock lock (runningLock);
+            runningItems.swapWith (running);
+        }
+
+        sendChangeMessage();
+    }
+
+    juce::CriticalSection runningLock;
+    juce::Array<Item*> runningItems;
+};
+
+} // namespace kerv

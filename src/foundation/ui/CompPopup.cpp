@@ -169,6 +169,7 @@ void CompPopup::componentBeingDeleted (juce::Component& component)
 
     disappear();
     setAnchor (nullptr);
+    content.reset();
 }
 
 } // namespace kerv

@@ -88,7 +88,7 @@ LumetLook::LumetLook() : arrow (makeRoundedTriangle ({ 0.0f, 0.0f }, { 7.5f, 15.
 
     for (const auto id :
          std::initializer_list<int> { juce::PopupMenu::textColourId, juce::PopupMenu::highlightedTextColourId,
-                                      juce::PopupMenu::headerTextColourId, juce::TextEditor::textColourId,
+                                      juce::PopupMenu::headerTextColourId, juce::TextEditor::textColourId, juce::Label::textWhenEditingColourId,
                                       juce::TextEditor::highlightedTextColourId, juce::CaretComponent::caretColourId,
                                       juce::AlertWindow::textColourId, juce::FileChooserDialogBox::titleTextColourId,
                                       juce::FileBrowserComponent::filenameBoxTextColourId,
@@ -158,12 +158,12 @@ void LumetLook::drawBevel (juce::Graphics& g, Area area, float depth, float corn
 }
 
 void LumetLook::drawFittedLabelText (juce::Graphics& g, const juce::String& text, Area area,
-                                     juce::Justification justification)
+                                     juce::Justification justification, juce::Colour colour)
 {
     const auto box = area.reduced (2.0f);
 
     g.setFont (getLabelFont (std::min (box.getWidth(), box.getHeight())));
-    g.setColour (palette::text);
+    g.setColour (colour);
 
     if (box.getHeight() > box.getWidth())
     {

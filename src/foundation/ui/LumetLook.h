@@ -40,9 +40,9 @@ public:
     static void drawBevel (juce::Graphics& g, juce::Rectangle<float> area, float depth, float corner = defaultCorner,
                            juce::Colour colour = palette::base);
 
-    /** Always white; in an area taller than wide the text runs downwards. */
+    /** Ignores the current colour. In an area taller than wide the text runs downwards. */
     static void drawFittedLabelText (juce::Graphics& g, const juce::String& text, juce::Rectangle<float> area,
-                                     juce::Justification justification);
+                                     juce::Justification justification, juce::Colour colour = palette::text);
 
     int getDefaultScrollbarWidth() override;
     int getScrollbarButtonSize (juce::ScrollBar&) override;

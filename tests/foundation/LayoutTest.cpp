@@ -192,7 +192,10 @@ TEST_F (LayoutTest, CommandsTravelUpToTheTargetThatKnowsThem)
 
     struct Outer : Target
     {
-        void getCommandInfo (juce::CommandID id, juce::ApplicationCommandInfo& info) override { fillCommandInfo (id, info); }
+        void getCommandInfo (juce::CommandID id, juce::ApplicationCommandInfo& info) override
+        {
+            fillCommandInfo (id, info);
+        }
         bool perform (const InvocationInfo&) override { return true; }
     } outer;
 

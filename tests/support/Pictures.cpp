@@ -29,7 +29,8 @@ void writePicture (const juce::Image& picture, const juce::File& file)
 void keepPicture (const juce::Image& picture, const juce::String& name)
 {
     if (const auto* folder = std::getenv ("VANTORIL_PICTURES"))
-        writePicture (picture, juce::File::getCurrentWorkingDirectory().getChildFile (folder).getChildFile (name + ".png"));
+        writePicture (picture,
+                      juce::File::getCurrentWorkingDirectory().getChildFile (folder).getChildFile (name + ".png"));
 }
 
 } // namespace kerv::test

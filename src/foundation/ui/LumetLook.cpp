@@ -86,13 +86,13 @@ LumetLook::LumetLook() : arrow (makeRoundedTriangle ({ 0.0f, 0.0f }, { 7.5f, 15.
     setColour (juce::ListBox::backgroundColourId, juce::Colours::transparentBlack);
     setColour (juce::AlertWindow::backgroundColourId, palette::base);
 
-    for (const auto id :
-         std::initializer_list<int> { juce::PopupMenu::textColourId, juce::PopupMenu::highlightedTextColourId,
-                                      juce::PopupMenu::headerTextColourId, juce::TextEditor::textColourId, juce::Label::textWhenEditingColourId,
-                                      juce::TextEditor::highlightedTextColourId, juce::CaretComponent::caretColourId,
-                                      juce::AlertWindow::textColourId, juce::FileChooserDialogBox::titleTextColourId,
-                                      juce::FileBrowserComponent::filenameBoxTextColourId,
-                                      juce::DirectoryContentsDisplayComponent::textColourId })
+    for (const auto id : std::initializer_list<int> {
+             juce::PopupMenu::textColourId, juce::PopupMenu::highlightedTextColourId,
+             juce::PopupMenu::headerTextColourId, juce::TextEditor::textColourId, juce::Label::textWhenEditingColourId,
+             juce::TextEditor::highlightedTextColourId, juce::CaretComponent::caretColourId,
+             juce::AlertWindow::textColourId, juce::FileChooserDialogBox::titleTextColourId,
+             juce::FileBrowserComponent::filenameBoxTextColourId,
+             juce::DirectoryContentsDisplayComponent::textColourId })
         setColour (id, palette::text);
 
     instance = this;

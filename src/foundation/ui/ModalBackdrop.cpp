@@ -24,6 +24,9 @@ LayoutSlotProvider::ModalBackdrop::ModalBackdrop()
 
 LayoutSlotProvider::ModalBackdrop::~ModalBackdrop()
 {
+    for (auto* content : getChildren())
+        content->removeComponentListener (this);
+
     getAnimator().removeChangeListener (this);
 }
 
@@ -33,6 +36,7 @@ void LayoutSlotProvider::ModalBackdrop::show (juce::Component& content, juce::Bo
     centresContent = border.isEmpty() && ! content.getBounds().isEmpty();
     isFadingOut = false;
 
+    content.addComponentListener (this);
     addAndMakeVisible (content);
     resized();
 
@@ -75,9 +79,9 @@ void LayoutSlotProvider::ModalBackdrop::fadeTo (float alpha)
     getAnimator().animateComponent (this, getBounds(), alpha, fadeMs, false, 1.0, 1.0);
 }
 
-void LayoutSlotProvider::ModalBackdrop::childrenChanged()
+void LayoutSlotProvider::ModalBackdrop::componentBeingDeleted (juce::Component&)
 {
-    if (getNumChildComponents() == 0 && ! isFadingOut)
+    if (! isFadingOut)
         setVisible (false);
 }
 

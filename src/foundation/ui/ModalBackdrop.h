@@ -5,8 +5,10 @@
 namespace kerv
 {
 
-/** Dims a slot and swallows its clicks while modal content is shown. It hides when the content is taken away. */
-class LayoutSlotProvider::ModalBackdrop final : public juce::Component, private juce::ChangeListener
+/** Dims a slot and swallows its clicks while modal content is shown. It hides when the content is deleted. */
+class LayoutSlotProvider::ModalBackdrop final : public juce::Component,
+                                                private juce::ChangeListener,
+                                                private juce::ComponentListener
 {
 public:
     ModalBackdrop();
@@ -22,7 +24,7 @@ public:
 
 private:
     void fadeTo (float alpha);
-    void childrenChanged() override;
+    void componentBeingDeleted (juce::Component&) override;
     void changeListenerCallback (juce::ChangeBroadcaster*) override;
 
     juce::BorderSize<int> border;

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "analyser/engine/TripleBuffer.h"
+
+#include <span>
+#include <vector>
+
+namespace kerv
+{
+
+/** Averages the magnitudes of a series of spectra over time, and carries the result over to the painting thread.
+
+    add() belongs to the audio thread, fetch() and getPowers() to the painting thread; the rest is safe on any. Nothing
+    locks or allocates.
+*/
+class SpectrumAverage
+{
+public:
+    explicit SpectrumAverage (int maxBlockSize);
+
+    /** The share of the old average in the new one. At 1 each bin holds its peak. */
+    void setReleaseCoefficient (float coefficient) { release = coefficient; }
+
+    /** The next spectrum starts from silence. */
+    void reset() { resetRequested = true; }
+
+    /** Takes a spectrum in the transform's layout. One of another length starts the average anew, and one that is not
+        finite is ignored. */
+    void add (std::span<const float> spectrum);
+
+    /** Returns whether the average has moved on since the last call. */
+    bool fetch() { return published.fetch(); }
+
+    /** The squared magnitudes from 0 Hz to the Nyquist frequency, as last fetched; empty before the first. */
+    [[nodiscard]] std::span<const float> getPowers() const { return published.getLatest().get(); }
+
+private:
+    struct Powers
+    {
+        [[nodiscard]] std::span<const float> get() const { return { storage.data(), numBins }; }
+
+        std::vector<float> storage;
+        size_t numBins = 0;
+    };
+
+    Powers average;
+    TripleBuffer<Powers> published;
+    std::atomic<float> release { 0.0f };
+    std::atomic<bool> resetRequested { false };
+};
+
+} // namespace kerv

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "processor/dsp/FirResampler.h"
+#include "processor/dsp/HalfbandStage.h"
+#include "processor/dsp/MultiOverSampler.h"
+
+namespace kerv
+{
+
+/** Takes one stream of pairs up to an oversampler's rate and down again.
+
+    Rendering runs on the audio thread, under the oversampler's lock, and allocates only when a buffer has to grow.
+*/
+class MultiOverSampler::Renderer final : private MultiOverSampler::Listener
+{
+public:
+    explicit Renderer (MultiOverSampler& oversamplerToFollow);
+    ~Renderer() override;
+
+    /** One whose "sync" is on stands for the oversampler it is linked to. Must not overlap rendering. */
+    void setOversampler (MultiOverSampler* newOversampler);
+
+    /** Sizes the output. The input is used up: it may serve as scratch, or at 1x change places with the output. */
+    void upsample (DoublePairArray& in, DoublePairArray& out);
+
+    /** As upsample(), except that the caller sizes the output to the host's block. */
+    void downsample (DoublePairArray& in, DoublePairArray& out);
+
+private:
+    void oversampledRateChanged (double) override;
+    void rebuild();
+
+    template <typename RunStage>
+    void runCascade (std::vector<HalfbandStage>& stages, DoublePairArray& in, DoublePairArray& out, RunStage runStage);
+
+    juce::WeakReference<MultiOverSampler> oversampler;
+
+    /** With neither stages nor an FIR, the factor is 1. */
+    std::vector<HalfbandStage> upStages, downStages;
+    std::optional<FirResampler> fir;
+    DoublePairArray scratch;
+
+    JUCE_DECLARE_NON_COPYABLE (Renderer)
+};
+
+} // namespace kerv

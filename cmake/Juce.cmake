@@ -24,7 +24,7 @@ target_compile_definitions(juce PUBLIC
     JUCE_WEB_BROWSER=0
     JUCE_USE_CURL=0
     JUCE_MODAL_LOOPS_PERMITTED=1
-    $<$<CONFIG:Debug>:DEBUG=1>)
+    $<$<CONFIG:Debug>:_DEBUG=1>)
 
 if(CMAKE_SYSTEM_NAME STREQUAL "Linux")
     find_package(Threads REQUIRED)

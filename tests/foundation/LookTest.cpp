@@ -108,6 +108,7 @@ TEST_F (LookTest, TurnedTextStaysInsideItsBox)
 TEST_F (LookTest, TheGalleryOfControls)
 {
     using juce::Slider;
+    showOnScreen (sheet);
     const auto cell = [] (int column, int row) { return juce::Rectangle (8 + column * 130, 8 + row * 26, 120, 18); };
 
     sheet.add<juce::TextButton> (cell (0, 0), "button");

@@ -125,6 +125,7 @@ TEST_F (ServicesTest, ALabelAndItsObjectRenameEachOther)
 {
     auto object = std::make_unique<SimpleNamableObject>();
     NamableObjectLabel label (*object);
+    showOnScreen (label);
 
     const auto type = [&] (const juce::String& text)
     {

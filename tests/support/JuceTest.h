@@ -26,4 +26,12 @@ protected:
     FakeDialogs dialogs;
 };
 
+/** JUCE asserts when a component that is not showing takes the keyboard focus, as every text editor does. */
+inline void showOnScreen (juce::Component& component)
+{
+    component.setSize (std::max (1, component.getWidth()), std::max (1, component.getHeight()));
+    component.setVisible (true);
+    component.addToDesktop (0);
+}
+
 } // namespace kerv::test

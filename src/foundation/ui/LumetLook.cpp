@@ -84,6 +84,8 @@ LumetLook::LumetLook() : arrow (makeRoundedTriangle ({ 0.0f, 0.0f }, { 7.5f, 15.
     setColour (juce::TextEditor::highlightColourId, palette::highlight);
     setColour (juce::PopupMenu::highlightedBackgroundColourId, palette::highlight);
     setColour (juce::ListBox::backgroundColourId, juce::Colours::transparentBlack);
+    setColour (juce::BooleanPropertyComponent::backgroundColourId, juce::Colours::transparentBlack);
+    setColour (juce::BooleanPropertyComponent::outlineColourId, juce::Colours::transparentBlack);
     setColour (juce::AlertWindow::backgroundColourId, palette::base);
 
     for (const auto id : std::initializer_list<int> {
@@ -279,6 +281,12 @@ void LumetLook::fillTextEditorBackground (juce::Graphics& g, int width, int heig
 void LumetLook::drawTextEditorOutline (juce::Graphics& g, int width, int height, juce::TextEditor&)
 {
     drawBevel (g, areaOf (width, height), sunken);
+}
+
+// Only the label's text editor asks, and its text should be no larger than the one it replaces.
+juce::Font LumetLook::getLabelFont (juce::Label& label)
+{
+    return getLabelFont (static_cast<float> (std::min (label.getWidth(), label.getHeight())));
 }
 
 void LumetLook::drawLabel (juce::Graphics& g, juce::Label& label)

@@ -30,7 +30,6 @@ public:
 
     /** The font for a box whose shorter side has this size. */
     [[nodiscard]] static juce::Font getLabelFont (float size);
-    using LookAndFeel_V3::getLabelFont;
 
     static void fillBackgroundBox (juce::Graphics& g, juce::Rectangle<float> area, float corner = defaultCorner);
     static void fillRoundedBox (juce::Graphics& g, juce::Rectangle<float> area, juce::Colour colour,
@@ -58,6 +57,7 @@ public:
 
     void fillTextEditorBackground (juce::Graphics&, int width, int height, juce::TextEditor&) override;
     void drawTextEditorOutline (juce::Graphics&, int width, int height, juce::TextEditor&) override;
+    juce::Font getLabelFont (juce::Label&) override;
     void drawLabel (juce::Graphics&, juce::Label&) override;
     void drawComboBox (juce::Graphics&, int width, int height, bool isDown, int buttonX, int buttonY, int buttonWidth,
                        int buttonHeight, juce::ComboBox&) override;

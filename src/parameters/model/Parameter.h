@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/model/UISource.h"
 #include "parameters/model/ParamaterRecalculator.h"
 #include "parameters/model/ParameterOption.h"
 #include "parameters/model/ParameterTextConverter.h"
@@ -8,12 +9,14 @@
 namespace kerv
 {
 
+class ParameterSlider;
+
 /** One setting: a value in a range, with its texts, its named options and its undo steps.
 
     The value can be read on any thread. Everything else belongs to the message thread, where editors hold the model
     lock around each write. Listeners run synchronously inside that lock; the change message follows later.
 */
-class Parameter : public ModulationTarget, public ParameterTextConverter
+class Parameter : public ModulationTarget, public ParameterTextConverter, public UISource
 {
 public:
     KERV_XML_TYPE (Parameter)
@@ -92,6 +95,9 @@ public:
     int addOptionItems (juce::PopupMenu& menu, int idOffset) const;
     void applyOptionMenuResult (int result, int idOffset);
 
+    /** The context menu of a slider: the options, then the modulation sources. Returns at once. */
+    virtual void showOptionsMenu (ParameterSlider& slider);
+
     /** Blocks until the user has picked. */
     void showOptionsMenuAlone();
 
@@ -133,6 +139,9 @@ public:
     /** A locked parameter ignores presets. */
     void setLocked (bool shouldBeLocked);
     [[nodiscard]] bool isLocked() const { return locked; }
+
+    /** A slider that shows the icon, if there is one. */
+    [[nodiscard]] std::unique_ptr<juce::Component> createUI() override;
 
     /** An editor that goes beyond the slider, for the kinds that have one. */
     [[nodiscard]] virtual std::unique_ptr<juce::Component> createEditor() { return nullptr; }

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "editor/skin/SkinCompControll.h"
+#include "editor/skin/SkinCompGUI.h"
+#include "parameters/controls/ParameterGroup.h"
+
+namespace kerv
+{
+
+/** The product's editor when it has a skin: as large as the skin at its scale, which dragging the border changes. */
+class SkinGUI : public SkinViewComp,
+                public ParameterGroup,
+                public juce::ComponentBoundsConstrainer,
+                private juce::FilenameComponentListener,
+                private juce::Value::Listener
+{
+public:
+    /** With the unset scale, the skin keeps the one it has. */
+    explicit SkinGUI (Skin& skin, double uiScale = Skin::unsetScale);
+    ~SkinGUI() override;
+
+    void updateSize();
+
+    /** These three pass on to the skin. */
+    [[nodiscard]] double getFittingScale (juce::Rectangle<int> size) const;
+    void setUiScale (double scale);
+    void deliverCompMessages();
+
+    [[nodiscard]] bool showsReadouts() const override;
+
+    void paint (juce::Graphics& g) override;
+    void paintOverChildren (juce::Graphics& g) override;
+    void resized() override;
+    void mouseUp (const juce::MouseEvent& event) override;
+
+    void checkBounds (juce::Rectangle<int>& bounds, const juce::Rectangle<int>& previous,
+                      const juce::Rectangle<int>& limits, bool isTop, bool isLeft, bool isBottom,
+                      bool isRight) override;
+
+protected:
+    [[nodiscard]] virtual std::unique_ptr<SkinCompGUI> createCompGUI (SkinComp& comp);
+
+private:
+    void rebuildCompViews (Skin& skin);
+    void followSkin();
+
+    void changeListenerCallback (juce::ChangeBroadcaster* source) override;
+    void valueChanged (juce::Value&) override { followSkin(); }
+    void filenameComponentChanged (juce::FilenameComponent*) override;
+
+    juce::Value watchedScale;
+    juce::OwnedArray<SkinCompFollower> compViews;
+    juce::FilenameComponent fileChooser;
+    juce::ResizableBorderComponent border { this, this };
+};
+
+} // namespace kerv

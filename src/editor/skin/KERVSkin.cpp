@@ -29,9 +29,8 @@ void KERVSkin::bindParameters (const std::vector<Parameter*>& parameters)
 void KERVSkin::bindParameter (Parameter& parameter, const juce::String& name)
 {
     const auto wanted = name.isEmpty() ? parameter.getName() : name;
-    const auto candidates = getComps().getItems();
 
-    for (auto* comp : lastFirst (candidates))
+    for (auto* comp : lastFirst (getComps().getItems()))
         if (comp->getName() == wanted)
             bindIfPossible (comp, &parameter);
 }

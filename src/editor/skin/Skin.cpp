@@ -1,6 +1,7 @@
 #include "editor/skin/Skin.h"
 
 #include "editor/skin/SkinLoader.h"
+#include "foundation/model/LastFirst.h"
 #include "foundation/model/Xml.h"
 
 namespace kerv
@@ -75,8 +76,8 @@ void Skin::readXml (const juce::XmlElement& xml)
 
     std::vector pictures { &background };
 
-    for (int i = comps.getNumListItems(); --i >= 0;)
-        pictures.push_back (&comps.getItem (i)->filmStrip);
+    for (auto* comp : lastFirst (comps.getItems()))
+        pictures.push_back (&comp->filmStrip);
 
     resetUiScale();
     loader->start (std::move (pictures));
@@ -97,8 +98,8 @@ std::unique_ptr<SkinComp> Skin::createComp()
 
 SkinComp* Skin::findComp (const juce::String& name) const
 {
-    for (int i = comps.getNumListItems(); --i >= 0;)
-        if (auto* comp = comps.getItem (i); comp->getName() == name)
+    for (auto* comp : lastFirst (comps.getItems()))
+        if (comp->getName() == name)
             return comp;
 
     return nullptr;
@@ -139,11 +140,8 @@ double Skin::getViewScale() const
 {
     auto largestSide = std::max ({ 1, getBoundsWidth(), getBoundsHeight() });
 
-    for (int i = 0; i < comps.getNumListItems(); ++i)
-    {
-        const auto& area = comps.getItem (i)->getGraphicArea();
-        largestSide = std::max ({ largestSide, area.getWidth(), area.getHeight() });
-    }
+    for (auto* comp : comps.getItems())
+        largestSide = std::max ({ largestSide, comp->getGraphicArea().getWidth(), comp->getGraphicArea().getHeight() });
 
     const auto scale = getUiScale() > 0.0 ? getUiScale() : 1.0;
     return std::min ({ scale, sliderLimits.getEnd(), static_cast<double> (maxSkinSide) / largestSide });

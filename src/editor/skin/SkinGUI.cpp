@@ -1,6 +1,7 @@
 #include "editor/skin/SkinGUI.h"
 
 #include "editor/skin/SkinLoader.h"
+#include "foundation/model/LastFirst.h"
 
 namespace kerv
 {
@@ -163,10 +164,10 @@ void SkinGUI::rebuildCompViews (Skin& skin)
     fileChooser.setVisible (comps.empty());
 
     // The first comp of the file lies on top.
-    for (auto comp = comps.rbegin(); comp != comps.rend(); ++comp)
+    for (auto* comp : lastFirst (comps))
     {
-        addAndMakeVisible (compViews.add (createCompGUI (**comp)));
-        addAndMakeVisible (compViews.add (std::make_unique<SkinCompControll> (**comp, *this)));
+        addAndMakeVisible (compViews.add (createCompGUI (*comp)));
+        addAndMakeVisible (compViews.add (std::make_unique<SkinCompControll> (*comp, *this)));
     }
 }
 

@@ -1,7 +1,5 @@
 #include "parameters/controls/ParameterPropertyComp.h"
 
-#include "foundation/model/PropertySource.h"
-
 namespace kerv
 {
 
@@ -10,6 +8,16 @@ ParameterPropertyComp::ParameterPropertyComp (Parameter& parameter)
       slider (parameter, parameter.getDisplayName(), true)
 {
     addAndMakeVisible (slider);
+}
+
+PropertySource::Components createPropertyRows (std::initializer_list<Parameter*> parameters)
+{
+    PropertySource::Components rows;
+
+    for (auto* parameter : parameters)
+        rows.push_back (std::make_unique<ParameterPropertyComp> (*parameter));
+
+    return rows;
 }
 
 } // namespace kerv

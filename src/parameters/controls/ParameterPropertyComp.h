@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/model/PropertySource.h"
 #include "parameters/controls/ParameterSlider.h"
 
 namespace kerv
@@ -19,5 +20,7 @@ public:
 private:
     ParameterSlider slider;
 };
+
+[[nodiscard]] PropertySource::Components createPropertyRows (std::initializer_list<Parameter*> parameters);
 
 } // namespace kerv

@@ -2,6 +2,7 @@
 
 #include "foundation/model/Xml.h"
 #include "foundation/services/Translate.h"
+#include "parameters/controls/ParameterPropertyComp.h"
 
 namespace kerv
 {
@@ -125,6 +126,12 @@ void MultiOverSampler::parameterChanged (Parameter&)
     filterType = static_cast<FilterType> (toNearestInteger (type));
     factor = filterType == FilterType::polyphase ? juce::nextPowerOfTwo (wanted) : wanted;
     notifyListeners();
+}
+
+PropertySource::Components MultiOverSampler::getPropertyComponents()
+{
+    return linked != nullptr ? createPropertyRows ({ &sync, &ratio, &type, &minRate })
+                             : createPropertyRows ({ &ratio, &type, &minRate });
 }
 
 void MultiOverSampler::writeXmlAttributes (juce::XmlElement& xml, XmlMode) const

@@ -70,6 +70,7 @@ public:
     [[nodiscard]] const juce::CriticalSection& getLock() const { return lock; }
 
     [[nodiscard]] juce::String getPropertySectionName() const override { return getName(); }
+    [[nodiscard]] Components getPropertyComponents() override;
 
     void writeXmlAttributes (juce::XmlElement& xml, XmlMode mode) const override;
     void readXmlAttributes (const juce::XmlElement& xml, XmlMode mode, KERVHistory* history) override;

@@ -12,7 +12,9 @@ namespace kerv
 namespace xmlKey
 {
 inline constexpr auto id = "id";
+inline constexpr auto instanceName = "instanceName";
 inline constexpr auto name = "name";
+inline constexpr auto referenceId = "refid";
 inline constexpr auto type = "type";
 inline constexpr auto value = "value";
 } // namespace xmlKey

@@ -1,5 +1,6 @@
 #include "foundation/services/Dialogs.h"
 
+#include "foundation/model/Xml.h"
 #include "foundation/services/ScreenPresenter.h"
 
 namespace kerv
@@ -79,6 +80,16 @@ juce::File Dialogs::chooseFileAndWait (const FileRequest& request)
 void Dialogs::setPresenter (Presenter* presenter)
 {
     standIn = presenter;
+}
+
+bool writeXmlFileOrReport (const juce::XmlElement& xml, const juce::File& file)
+{
+    const auto written = writeXmlFile (xml, file);
+
+    if (! written)
+        Dialogs::reportFailedWrite (file);
+
+    return written;
 }
 
 } // namespace kerv

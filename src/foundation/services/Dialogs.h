@@ -1,5 +1,7 @@
 #pragma once
 
+#include "foundation/model/WhileAlive.h"
+
 #include <juce_gui_basics/juce_gui_basics.h>
 
 namespace kerv
@@ -9,7 +11,7 @@ namespace kerv
 
     A modal loop would freeze the host's window, and the host may close the plug-in meanwhile. So each question returns
     at once, and its continuation runs only if the user answers while the owner still exists. A null owner always
-    exists; such a continuation looks after its own lifetime. The `…AndWait` forms are for code no editor reaches.
+    exists; such a continuation is wrapped in whileAlive(). The `…AndWait` forms are for code no editor reaches.
 */
 class Dialogs
 {
@@ -68,5 +70,8 @@ public:
     /** Lets a test answer in the user's place; null brings the real dialogs back. */
     static void setPresenter (Presenter* presenter);
 };
+
+/** Writes the file, or else tells the user and returns false. */
+bool writeXmlFileOrReport (const juce::XmlElement& xml, const juce::File& file);
 
 } // namespace kerv

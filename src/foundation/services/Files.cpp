@@ -61,6 +61,13 @@ juce::File fileFromStoredPath (const juce::String& path)
     return juce::File::isAbsolutePath (path) && ! path.startsWithChar ('~') ? juce::File (path) : juce::File();
 }
 
+juce::File resolveLinks (const juce::File& file)
+{
+    std::error_code error;
+    const auto path = std::filesystem::weakly_canonical (toPath (file), error).u8string();
+    return error ? file : juce::File (juce::String::fromUTF8 (reinterpret_cast<const char*> (path.c_str())));
+}
+
 bool isRegularFile (const juce::File& file)
 {
     std::error_code error;
@@ -83,7 +90,7 @@ bool writeDocument (std::string_view bytes, const juce::File& file)
         return false;
 
     // Renaming would succeed over a write-protected file, and would replace a link instead of what it points at.
-    const auto target = file.getLinkedTarget();
+    const auto target = resolveLinks (file);
 
     if (! target.hasWriteAccess())
         return false;

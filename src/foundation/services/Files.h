@@ -17,6 +17,9 @@ namespace kerv
 /** A path from a saved state, which may come from another machine: one that is not absolute here names no file. */
 [[nodiscard]] juce::File fileFromStoredPath (const juce::String& path);
 
+/** The file's real place, with every link and ".." on the way followed. It need not exist. */
+[[nodiscard]] juce::File resolveLinks (const juce::File& file);
+
 /** False for folders, but also for devices and pipes, which could block a reader for ever. */
 [[nodiscard]] bool isRegularFile (const juce::File& file);
 

@@ -48,7 +48,9 @@ private:
 
 } // namespace
 
-ModulationList::ModulationList (KERVHistory* history) : TypedAudioItemList (history) {}
+ModulationList::ModulationList (KERVHistory* history) : TypedAudioItemList (history)
+{
+}
 
 ModulationList::~ModulationList()
 {

@@ -6,7 +6,8 @@ namespace kerv
 {
 
 MultiFXChain::MultiFXChain (KERVHistory* history, bool isRestricted)
-    : TypedAudioItemList (history), restricted (isRestricted)
+    : TypedAudioItemList (history),
+      restricted (isRestricted)
 {
     setName ("bus");
 }

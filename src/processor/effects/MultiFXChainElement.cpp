@@ -2,6 +2,7 @@
 
 #include "foundation/model/XmlAbleFactory.h"
 #include "foundation/services/Translate.h"
+#include "parameters/controls/ParameterPropertyComp.h"
 #include "processor/effects/MultiFXChain.h"
 
 namespace kerv
@@ -24,7 +25,8 @@ class MultiFXChainElement::RenderLock
 {
 public:
     explicit RenderLock (const MultiFXChainElement& element)
-        : realtime (element.realtimeOversampler.getLock()), offline (element.offlineOversampler.getLock())
+        : realtime (element.realtimeOversampler.getLock()),
+          offline (element.offlineOversampler.getLock())
     {
     }
 
@@ -33,7 +35,9 @@ private:
 };
 
 MultiFXChainElement::MultiFXChainElement (int numStatePairs)
-    : realtimeOversampler (latencyPerPhase), offlineOversampler (latencyPerPhase), channelHint (numStatePairs)
+    : realtimeOversampler (latencyPerPhase),
+      offlineOversampler (latencyPerPhase),
+      channelHint (numStatePairs)
 {
     const auto& texts = *Translate::getInstance();
 
@@ -125,13 +129,13 @@ void MultiFXChainElement::selectOversampler (bool shouldBeNonRealtime)
 
     getActiveOversampler().removeListener (*this);
     nonRealtime = shouldBeNonRealtime;
-    auto& active = getActiveOversampler();
+    auto& chosen = getActiveOversampler();
 
     for (auto* slot : slots)
-        slot->renderer.setOversampler (&active);
+        slot->renderer.setOversampler (&chosen);
 
-    active.addListener (*this);
-    active.notifyListeners();
+    chosen.addListener (*this);
+    chosen.notifyListeners();
 }
 
 int MultiFXChainElement::getLatency() const
@@ -333,6 +337,14 @@ void MultiFXChainElement::itemDropped (int x, int y, GrovanTreeItemDragAndDropCo
 juce::String MultiFXChainElement::getPropertySectionName() const
 {
     return getFactory() != nullptr ? getFactory()->getName() : getName();
+}
+
+PropertySource::Components MultiFXChainElement::getPropertyComponents()
+{
+    Components rows;
+    rows.push_back (std::make_unique<ParameterPropertyComp> (mono));
+    rows.push_back (std::make_unique<ParameterPropertyComp> (dry));
+    return rows;
 }
 
 std::unique_ptr<juce::Component> MultiFXChainElement::createGUI()

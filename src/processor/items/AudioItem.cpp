@@ -143,11 +143,7 @@ void AudioItem::showContextMenu (juce::Component& from)
     menu.addItem (duplicateId, "duplicate");
 
     Dialogs::showMenu (menu, &from,
-                       [self = juce::WeakReference<AudioItem> (this), &from] (int itemId)
-                       {
-                           if (self != nullptr)
-                               self->handleMenuChoice (itemId, from);
-                       });
+                       whileAlive (*this, [&from] (auto& self, int id) { self.handleMenuChoice (id, from); }));
 }
 
 void AudioItem::handleMenuChoice (int itemId, juce::Component& from)

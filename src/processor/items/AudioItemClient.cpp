@@ -1,15 +1,10 @@
 #include "processor/items/AudioItemClient.h"
 
+#include "foundation/model/Xml.h"
 #include "foundation/services/Dialogs.h"
 
 namespace kerv
 {
-namespace
-{
-
-constexpr auto referenceKey = "refid";
-
-} // namespace
 
 AudioItemClient::AudioItemClient (AudioItemList& listOfItems, AudioItem* owningItem, const juce::String& xmlPrefix)
     : list (&listOfItems),
@@ -181,7 +176,7 @@ void AudioItemClient::writeXmlAttributes (juce::XmlElement& xml, XmlMode mode) c
         return;
 
     item->saveToXml (xml, mode);
-    xml.setAttribute (referenceKey, item->getId().toString());
+    xml.setAttribute (xmlKey::referenceId, item->getId().toString());
 }
 
 void AudioItemClient::readXmlAttributes (const juce::XmlElement& xml, XmlMode mode, KERVHistory* history)
@@ -190,8 +185,9 @@ void AudioItemClient::readXmlAttributes (const juce::XmlElement& xml, XmlMode mo
         return;
 
     const auto* copy = getItemElement (xml);
-    auto* found =
-        xml.hasAttribute (referenceKey) ? list->getItemWithId (xml.getStringAttribute (referenceKey)) : nullptr;
+    auto* found = xml.hasAttribute (xmlKey::referenceId)
+                      ? list->getItemWithId (xml.getStringAttribute (xmlKey::referenceId))
+                      : nullptr;
 
     if (copy != nullptr && (found == nullptr || ! keepsIdentity (mode)))
     {

@@ -1,0 +1,90 @@
+#include "editor/shell/MiniHistoryGUI.h"
+
+#include "foundation/services/Dialogs.h"
+
+namespace kerv
+{
+
+MiniHistoryGUI::MiniHistoryGUI (KERVHistory& historyToShow)
+    : KERVCommandTarget (*this, { undoCommand, redoCommand }),
+      history (historyToShow)
+{
+    const auto underLock = [this] (auto step)
+    {
+        return [this, step]
+        {
+            const juce::ScopedLock lock (LockSource::findLock (this));
+            (history.*step)();
+        };
+    };
+
+    undo.onClick = underLock (&KERVHistory::undo);
+    redo.onClick = underLock (&KERVHistory::redo);
+
+    clear.onClick = [this, clearHistory = underLock (&KERVHistory::clear)] {
+        Dialogs::confirm ("clear history", "after this you can not undo or redo anything! procceed?", this,
+                          clearHistory);
+    };
+
+    undo.setTooltip ("undo the last action");
+
+    for (auto* button : { &undo, &redo, &clear })
+        addAndMakeVisible (button);
+
+    history.addChangeListener (this);
+    refresh();
+}
+
+MiniHistoryGUI::~MiniHistoryGUI()
+{
+    history.removeChangeListener (this);
+}
+
+void MiniHistoryGUI::refresh()
+{
+    undo.setEnabled (history.canUndo());
+    undo.setButtonText ("undo: " + history.getUndoDescription());
+    redo.setEnabled (history.canRedo());
+    redo.setButtonText ("redo: " + history.getRedoDescription());
+}
+
+void MiniHistoryGUI::resized()
+{
+    auto area = getLocalBounds();
+
+    if (getHeight() < getWidth())
+    {
+        undo.setBounds (area.removeFromLeft (getWidth() / 2));
+        redo.setBounds (area.removeFromLeft (getWidth() / 2));
+    }
+    else
+    {
+        redo.setBounds (area.removeFromTop (getHeight() / 2));
+        undo.setBounds (area.removeFromTop (getHeight() / 2));
+    }
+}
+
+void MiniHistoryGUI::getCommandInfo (juce::CommandID id, juce::ApplicationCommandInfo& info)
+{
+    if (id == undoCommand)
+    {
+        info.setInfo ("undo", "undo last action", "edit", 0);
+        info.addDefaultKeypress ('z', juce::ModifierKeys::ctrlModifier);
+    }
+    else if (id == redoCommand)
+    {
+        info.setInfo ("redo", "redo last action", "edit", 0);
+        info.addDefaultKeypress ('y', juce::ModifierKeys::ctrlModifier);
+    }
+}
+
+bool MiniHistoryGUI::perform (const InvocationInfo& info)
+{
+    if (info.commandID != undoCommand && info.commandID != redoCommand)
+        return false;
+
+    (info.commandID == undoCommand ? undo : redo).triggerClick();
+    return true;
+}
+
+} // namespace kerv

@@ -1,0 +1,186 @@
+#include "processor/frame/KERVFrame.h"
+
+#include "editor/shell/KERVFrameGUI.h"
+#include "foundation/model/Xml.h"
+#include "processor/dsp/AudioFormatManagerEx.h"
+
+namespace kerv
+{
+namespace
+{
+
+constexpr auto instanceIdKey = "instanceid";
+constexpr auto widthKey = "guiw";
+constexpr auto heightKey = "guih";
+constexpr auto bypassedKey = "bypassed";
+
+} // namespace
+
+KERVFrame::KERVFrame()
+    : stateHandOver ([this] { return writeState(); }, [this] (const juce::XmlElement& root) { readState (root); })
+{
+    if (auto& formats = *AudioFormatManagerEx::getInstance(); formats.getNumKnownFormats() == 0)
+        formats.registerBasicFormats();
+
+    setApplicationCommandManagerToWatch (this);
+    getKeyMappings()->addChangeListener (this);
+    copyKeyMappings();
+}
+
+KERVFrame::~KERVFrame()
+{
+    getKeyMappings()->removeChangeListener (this);
+    discardModalContent();
+    pluginParameters.clearQuick();
+}
+
+void KERVFrame::adoptProduct (std::unique_ptr<Product> newProduct)
+{
+    StateLock::assign (product, std::move (newProduct));
+}
+
+void KERVFrame::setBypassed (bool shouldBeBypassed)
+{
+    bypassed = shouldBeBypassed;
+    sendChangeMessage();
+}
+
+bool KERVFrame::resetState()
+{
+    dispatchPendingMessages();
+
+    {
+        const juce::ScopedLock lock (frameLock);
+        product->resetState();
+    }
+
+    history.clear();
+    dispatchPendingMessages();
+    return true;
+}
+
+void KERVFrame::setEditorSize (EditorSize newSize)
+{
+    guiw = std::clamp (newSize.width, 0, maxEditorSide);
+    guih = std::clamp (newSize.height, 0, maxEditorSide);
+}
+
+void KERVFrame::setFullscreen (bool shouldBeFullscreen)
+{
+    fullscreen = shouldBeFullscreen;
+    sendChangeMessage();
+}
+
+void KERVFrame::notifyHost (int parameterIndex)
+{
+    if (pluginParameters.getParameter (parameterIndex) != nullptr)
+        sendParamChangeMessageToListeners (parameterIndex, getParameter (parameterIndex));
+}
+
+//======================================================================================================================
+std::unique_ptr<juce::XmlElement> KERVFrame::writeState() const
+{
+    auto root = std::make_unique<juce::XmlElement> (product->getProductName());
+    root->addChildElement (std::make_unique<juce::XmlElement> (*keyMappingsXml).release());
+
+    root->setAttribute (instanceIdKey, getId().toString());
+    root->setAttribute (widthKey, guiw);
+    root->setAttribute (heightKey, guih);
+    root->setAttribute (bypassedKey, isBypassed());
+    setDoubleAttribute (*root, Preset::versionKey, product->getVersion());
+
+    if (const auto* presets = product->getPresetList())
+        presets->saveToXml (*root, XmlMode::state);
+
+    pluginParameters.writeXml (*root, XmlMode::state);
+    product->writeXmlAttributes (*root, XmlMode::state);
+    return root;
+}
+
+void KERVFrame::setStateFromXml (const juce::XmlElement& root)
+{
+    // The audio follows at once, even if the rest has to wait for the message thread.
+    bypassed = root.getBoolAttribute (bypassedKey, bypassed);
+    stateHandOver.restore (root);
+}
+
+// Processing is not suspended, which would put a gap into audio that we only pass through. Instead, whoever reads what
+// the audio thread uses takes the frame lock.
+void KERVFrame::readState (const juce::XmlElement& root)
+{
+    setEditorSize ({ root.getIntAttribute (widthKey, guiw), root.getIntAttribute (heightKey, guih) });
+    setId (juce::Uuid (root.getStringAttribute (instanceIdKey, getId().toString())));
+
+    if (const auto* first = root.getFirstChildElement())
+        readKeyMappings (*first);
+
+    if (auto* presets = product->getPresetList())
+    {
+        const auto* list = presets->getChildXml (root);
+
+        if (const auto* preset = list != nullptr ? presets->findStoredPreset (*list) : nullptr)
+            product->readIdentity (*preset);
+
+        presets->loadFromXml (root, XmlMode::state, nullptr);
+    }
+    else
+    {
+        const juce::ScopedLock lock (frameLock);
+        pluginParameters.readXml (root, XmlMode::state, nullptr);
+        product->readXmlAttributes (root, XmlMode::state, nullptr);
+    }
+
+    history.clear();
+    sendChangeMessage();
+}
+
+void KERVFrame::readKeyMappings (const juce::XmlElement& stored)
+{
+    if (stored.getTagName() != keyMappingsXml->getTagName())
+        return;
+
+    getKeyMappings()->restoreFromXml (stored);
+    copyKeyMappings();
+}
+
+void KERVFrame::copyKeyMappings()
+{
+    StateLock::assign (keyMappingsXml, getKeyMappings()->createXml (true));
+}
+
+//======================================================================================================================
+void KERVFrame::prepareToPlay (double sampleRate, int maxBlockSize)
+{
+    const juce::ScopedLock lock (frameLock);
+    product->prepareToPlay (sampleRate, maxBlockSize);
+}
+
+void KERVFrame::releaseResources()
+{
+    const juce::ScopedLock lock (frameLock);
+    product->releaseResources();
+}
+
+juce::AudioProcessorEditor* KERVFrame::createEditor()
+{
+    stateHandOver.flush();
+    return new KERVFrameGUI (*this);
+}
+
+bool KERVFrame::isParameterWritable (int index) const
+{
+    const auto* parameter = pluginParameters.getParameter (index);
+    return parameter != nullptr && ! parameter->isReadOnly();
+}
+
+juce::PopupMenu KERVFrame::getMenuForIndex (int, const juce::String& category)
+{
+    juce::PopupMenu menu;
+
+    for (const auto command : getCommandsInCategory (category))
+        menu.addCommandItem (this, command);
+
+    return menu;
+}
+
+} // namespace kerv

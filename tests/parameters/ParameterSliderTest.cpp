@@ -209,6 +209,25 @@ TEST_F (ParameterSliderTest, TheOptionsMenuSetsEveryDrivenParameterInAStepOfItsO
     EXPECT_EQ (band.getValue() + gain.getValue(), 0.0);
 }
 
+TEST_F (ParameterSliderTest, ThePressThatClosesAMenuStartsNoGesture)
+{
+    juce::Component menu;
+
+    for (auto* parameter : { &amount, &band })
+    {
+        mouse.moveTo (show (*parameter));
+        menu.enterModalState (false);
+        mouse.press();
+        menu.exitModalState (0);
+        mouse.moveBy ({ 0, -2 });
+        mouse.release();
+    }
+
+    EXPECT_EQ (amount.getValue(), 0.2);
+    EXPECT_FALSE (dialogs.isMenuOpen());
+    EXPECT_EQ (undoAll(), "");
+}
+
 TEST_F (ParameterSliderTest, ReadOnlyAndEmptyParametersIgnoreTheMouse)
 {
     SimpleParameter fixed ("fixed", 3.0, 3.0, 3.0);

@@ -293,6 +293,7 @@ void ParameterSlider::mouseDown (const juce::MouseEvent& event)
     if (main == nullptr)
         return;
 
+    isPressed = true;
     draggedPixels.clear();
     lastDragDistance = 0;
 
@@ -320,7 +321,7 @@ void ParameterSlider::mouseDrag (const juce::MouseEvent& event)
 {
     const auto distance = -event.getDistanceFromDragStartY();
 
-    if (getEditableParameter() == nullptr || distance == lastDragDistance)
+    if (! isPressed || getEditableParameter() == nullptr || distance == lastDragDistance)
         return;
 
     // Each stretch keeps the step size it was covered with, or the value would leap when a key goes down or up.
@@ -346,7 +347,7 @@ void ParameterSlider::mouseUp (const juce::MouseEvent& event)
     CompPopup::hide (CompPopup::lingerMs);
     auto* main = getEditableParameter();
 
-    if (main == nullptr)
+    if (! std::exchange (isPressed, false) || main == nullptr)
         return;
 
     // A hand that trembles still clicks, while a fine drag that ends with ctrl held must keep its result.
@@ -397,7 +398,7 @@ void ParameterSlider::mouseWheelMove (const juce::MouseEvent& event, const juce:
     const auto isVerticalTurn = wheel.deltaX == 0.0f && wheel.deltaY != 0.0f && event.originalComponent == this;
 
     // During a drag, a notch would move the start that the drag counts from and that its undo returns to.
-    if (main == nullptr || ! isVerticalTurn || ! movesInSteps (*main, isInvisible()) || isMouseButtonDown())
+    if (main == nullptr || ! isVerticalTurn || ! movesInSteps (*main, isInvisible()) || isPressed)
         return;
 
     if (! wheelGestureOpen)

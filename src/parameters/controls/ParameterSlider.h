@@ -106,6 +106,9 @@ private:
     std::map<int, int> draggedPixels;
     int lastDragDistance = 0;
 
+    /** JUCE swallows the press that closes a menu, but not the drag and the release that follow it. */
+    bool isPressed = false;
+
     bool recentlyChanged = false, wheelGestureOpen = false;
     bool readoutEnabled = true, clickToSet = false;
 };

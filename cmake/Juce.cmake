@@ -17,6 +17,12 @@ foreach(module IN LISTS juce_modules)
     target_compile_definitions(juce PUBLIC JUCE_MODULE_AVAILABLE_juce_${module}=1)
 endforeach()
 
+# JUCE's GIF decoder, which it runs to make the dragging-hand cursor, reads two unused bytes in front of an array.
+if(CMAKE_CXX_FLAGS MATCHES "-fsanitize=[a-z,]*undefined")
+    set_property(SOURCE ${JUCE_MODULES_DIR}/juce_graphics/juce_graphics.cpp
+        APPEND PROPERTY COMPILE_OPTIONS -fno-sanitize=bounds,object-size)
+endif()
+
 target_compile_definitions(juce PUBLIC
     JUCE_GLOBAL_MODULE_SETTINGS_INCLUDED=1
     JUCE_STANDALONE_APPLICATION=0

@@ -37,7 +37,7 @@ SpectrumAverage::SpectrumAverage (int maxBlockSize)
 {
 }
 
-void SpectrumAverage::add (std::span<const float> spectrum)
+void SpectrumAverage::add (std::span<const float> spectrum, float release)
 {
     const auto numBins = spectrum.size() / 2 + 1;
 
@@ -53,7 +53,7 @@ void SpectrumAverage::add (std::span<const float> spectrum)
     if (resetRequested.exchange (false) || average.numBins != numBins)
         std::ranges::fill (averages, 0.0f);
 
-    if (const float kept = release; kept == 1.0f)
+    if (release == 1.0f)
     {
         for (size_t k = 0; k < numBins; ++k)
             powers[k] = averages[k] = std::max (averages[k], powers[k]);
@@ -61,7 +61,7 @@ void SpectrumAverage::add (std::span<const float> spectrum)
     else
     {
         for (size_t k = 0; k < numBins; ++k)
-            powers[k] = averages[k] = powers[k] * (1.0f - kept) + averages[k] * kept;
+            powers[k] = averages[k] = powers[k] * (1.0f - release) + averages[k] * release;
     }
 
     draft.numBins = average.numBins = numBins;

@@ -10,7 +10,7 @@ namespace kerv
 
 /** Averages the magnitudes of a series of spectra over time, and carries the result over to the painting thread.
 
-    add() belongs to the audio thread, fetch() and getPowers() to the painting thread; the rest is safe on any. Nothing
+    add() belongs to the audio thread, fetch() and getPowers() to the painting thread; reset() is safe on any. Nothing
     locks or allocates.
 */
 class SpectrumAverage
@@ -18,15 +18,12 @@ class SpectrumAverage
 public:
     explicit SpectrumAverage (int maxBlockSize);
 
-    /** The share of the old average in the new one. At 1 each bin holds its peak. */
-    void setReleaseCoefficient (float coefficient) { release = coefficient; }
-
     /** The next spectrum starts from silence. */
     void reset() { resetRequested = true; }
 
     /** Takes a spectrum in the transform's layout. One of another length starts the average anew, and one that is not
-        finite is ignored. */
-    void add (std::span<const float> spectrum);
+        finite is ignored. The release is the share of the old average in the new one; at 1 each bin holds its peak. */
+    void add (std::span<const float> spectrum, float release);
 
     /** Returns whether the average has moved on since the last call. */
     bool fetch() { return published.fetch(); }
@@ -45,7 +42,6 @@ private:
 
     Powers average;
     TripleBuffer<Powers> published;
-    std::atomic<float> release { 0.0f };
     std::atomic<bool> resetRequested { false };
 };
 

@@ -1,0 +1,133 @@
+#include "analyser/engine/Analyser.h"
+
+#include "foundation/model/Xml.h"
+#include "foundation/services/Dialogs.h"
+
+namespace kerv
+{
+namespace
+{
+
+constexpr auto instanceNameKey = "instanceName";
+
+} // namespace
+
+Analyser::Analyser (AnalyserSettings& instanceSettings) : TypedAudioItemList (nullptr), settings (instanceSettings)
+{
+    setXmlName (getStaticTypeName());
+}
+
+Analyser::~Analyser()
+{
+    for (auto* channel : getTypedItems())
+        Analyser::itemRemoved (*channel);
+}
+
+void Analyser::cutWeakReferences()
+{
+    const StateLock lock;
+    masterReference.clear();
+}
+
+void Analyser::setInstanceNameObject (SimpleNamableObject* object)
+{
+    StateLock::assign (instanceName, object);
+}
+
+juce::String Analyser::getInstanceName() const
+{
+    return instanceName != nullptr ? instanceName->getName() : getName();
+}
+
+juce::String Analyser::getDisplayName() const
+{
+    return instanceName != nullptr ? instanceName->getName() + "-" + getName() : getName();
+}
+
+//======================================================================================================================
+void Analyser::addClient (AnalyzerClient& client)
+{
+    {
+        const juce::ScopedLock lock (clientLock);
+        displayClients.addIfNotAlreadyThere (&client);
+    }
+
+    clientsChanged();
+}
+
+void Analyser::removeClient (AnalyzerClient& client)
+{
+    {
+        const juce::ScopedLock lock (clientLock);
+        displayClients.removeAllInstancesOf (&client);
+    }
+
+    clientsChanged();
+}
+
+//======================================================================================================================
+std::unique_ptr<AnalyserChannel> Analyser::createChannelItem()
+{
+    return std::make_unique<AnalyserChannel> (*this, juce::Colours::black);
+}
+
+void Analyser::clearChannelBuffers()
+{
+    for (auto* channel : getTypedItems())
+        channel->clearBuffer();
+}
+
+void Analyser::showChannelMenu()
+{
+    constexpr int firstId = 100;
+    juce::PopupMenu menu;
+
+    for (int i = 0; i < getNumListItems(); ++i)
+        menu.addItem (firstId + i, getTypedItem (i)->getName(), true, getTypedItem (i)->isShown());
+
+    if (auto* channel = getTypedItem (Dialogs::showMenuAndWait (menu) - firstId))
+        channel->setMuted (! channel->isMuted(), true);
+}
+
+void Analyser::itemAdded (AnalyserChannel& channel)
+{
+    if (channelList != nullptr)
+        channelList->add (channel);
+}
+
+void Analyser::itemRemoved (AnalyserChannel& channel)
+{
+    if (channelList != nullptr)
+        channelList->remove (channel);
+}
+
+//======================================================================================================================
+void Analyser::loadIdentity (const juce::XmlElement& parent)
+{
+    if (const auto* xml = getChildXml (parent))
+    {
+        setId (juce::Uuid (xml->getStringAttribute (xmlKey::id, getId().toString())));
+        readInstanceName (*xml);
+    }
+}
+
+void Analyser::readInstanceName (const juce::XmlElement& xml)
+{
+    getInstanceNameObject().setName (xml.getStringAttribute (instanceNameKey, getInstanceName()));
+}
+
+void Analyser::writeXmlAttributes (juce::XmlElement& xml, XmlMode mode) const
+{
+    xml.setAttribute (instanceNameKey, getInstanceName());
+    TypedAudioItemList::writeXmlAttributes (xml, mode);
+}
+
+void Analyser::readXmlAttributes (const juce::XmlElement& xml, XmlMode mode, KERVHistory* history)
+{
+    if (mode != XmlMode::preset)
+        readInstanceName (xml);
+
+    TypedAudioItemList::readXmlAttributes (xml, mode, history);
+}
+
+} // namespace kerv

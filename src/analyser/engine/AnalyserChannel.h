@@ -1,0 +1,51 @@
+#pragma once
+
+#include "processor/items/AudioItem.h"
+
+#include <juce_audio_basics/juce_audio_basics.h>
+
+#include <span>
+
+namespace kerv
+{
+
+class Analyser;
+
+/** One analysed channel as an item of an analyser's list, with a colour and a buffer of its own. Message thread.
+
+    The analysis does not need these; an analyser has them only when its stored state lists some.
+*/
+class AnalyserChannel : public AudioItem
+{
+public:
+    KERV_XML_TYPE (AnalyserChannel)
+
+    AnalyserChannel (Analyser& owner, juce::Colour initialColour);
+
+    [[nodiscard]] Analyser* getAnalyser() const { return analyser.get(); }
+    [[nodiscard]] virtual bool isShown() const { return isAudible(); }
+
+    [[nodiscard]] virtual juce::Colour getColour() const { return colour; }
+    void setColour (juce::Colour newColour);
+
+    [[nodiscard]] const juce::AudioSampleBuffer& getBuffer() const { return buffer; }
+    [[nodiscard]] float* getWritePointer (int index) { return buffer.getWritePointer (0, index); }
+    void clearBuffer() { buffer.clear(); }
+
+    /** Leaves the spectrum of the samples in both channels of the buffer. They are meant to be one block of the
+        analyser's; fewer are followed by silence. */
+    void computeSpectrum (std::span<const float> samples);
+
+    void prepare (double, int) override {}
+    void release() override {}
+
+    void writeXmlAttributes (juce::XmlElement& xml, XmlMode mode) const override;
+    void readXmlAttributes (const juce::XmlElement& xml, XmlMode mode, KERVHistory* history) override;
+
+private:
+    juce::WeakReference<Analyser> analyser;
+    juce::AudioSampleBuffer buffer;
+    juce::Colour colour;
+};
+
+} // namespace kerv

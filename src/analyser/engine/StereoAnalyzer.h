@@ -1,0 +1,61 @@
+#pragma once
+
+#include "analyser/engine/Analyser.h"
+#include "analyser/engine/StereoSpectra.h"
+#include "analyser/model/ChannelSwitches.h"
+#include "foundation/model/PropertySource.h"
+#include "processor/dsp/ConstantBufferSizeCollector.h"
+
+namespace kerv
+{
+
+/** The analyser of a stereo signal: left, right, mid and side spectra, from one transform per block.
+
+    Without a client it only gathers blocks, and holds no memory for transforming them. collect() runs on the audio
+    thread; clients and the order may change meanwhile.
+*/
+class StereoAnalyzer final : public Analyser,
+                             public PropertySource,
+                             private ConstantBufferSizeCollectorClient,
+                             private Parameter::Listener
+{
+public:
+    class Client;
+    class Reference;
+
+    explicit StereoAnalyzer (AnalyserSettings& instanceSettings);
+    ~StereoAnalyzer() override;
+
+    /** Takes a host block of any size, and feeds the clients for each block of 2^order samples that it completes. */
+    void collect (const juce::AudioSampleBuffer& input);
+
+    /** Half the sum of the two channels, and twice their difference. */
+    [[nodiscard]] static juce::AudioSampleBuffer toMidSide (const juce::AudioSampleBuffer& block);
+
+    /** These only colour the spectra and say which channel items are shown. Each reference has its own. */
+    [[nodiscard]] ChannelSwitches& getChannelSwitches() { return switches; }
+
+    [[nodiscard]] int getNumSpectra() const override { return StereoSpectra::count; }
+    [[nodiscard]] juce::Colour getChannelColour (int index) const override { return switches.getColour (index); }
+    [[nodiscard]] std::unique_ptr<AnalyserReference> createReference() override;
+    [[nodiscard]] std::unique_ptr<AnalyzerClient> createClient (int index, AnalyserReference& reference) override;
+    [[nodiscard]] std::unique_ptr<AnalyserChannel> createChannelItem() override;
+
+    [[nodiscard]] juce::String getPropertySectionName() const override { return "Analyzer"; }
+
+private:
+    void bufferCollected (ConstantBufferSizeCollector& block) override;
+    void parameterChanged (Parameter&) override { resizeBuffers(); }
+    void clientsChanged() override;
+
+    void resizeBuffers();
+    [[nodiscard]] std::unique_ptr<StereoSpectra> createSpectraIfNeeded() const;
+
+    ChannelSwitches switches { "analyzer", true, false };
+
+    /** Under the client lock these two always have the same size, even while the order parameter is ahead of them. */
+    ConstantBufferSizeCollector collector;
+    std::unique_ptr<StereoSpectra> spectra;
+};
+
+} // namespace kerv

@@ -1,0 +1,87 @@
+#include "analyser/model/AnalyserReference.h"
+
+#include "analyser/model/AnalyserReferences.h"
+
+namespace kerv
+{
+
+AnalyserReference::~AnalyserReference()
+{
+    stopListening();
+}
+
+void AnalyserReference::setAnalyser (Analyser& newAnalyser)
+{
+    if (analyser == &newAnalyser)
+        return;
+
+    stopListening();
+
+    StateLock::assign (analyser, &newAnalyser);
+    StateLock::assign (storedId, getStoredId());
+    instanceName = &newAnalyser.getInstanceNameObject();
+
+    analyser->addChangeListener (this);
+    instanceName->addChangeListener (this);
+    setName (instanceName->getName());
+
+    if (owner != nullptr)
+        owner->sendChangeMessage();
+}
+
+void AnalyserReference::stopListening()
+{
+    if (analyser != nullptr)
+        analyser->removeChangeListener (this);
+
+    if (instanceName != nullptr)
+        instanceName->removeChangeListener (this);
+}
+
+juce::String AnalyserReference::getStoredId() const
+{
+    // The message about a new id may still be on its way when the host saves.
+    return analyser != nullptr ? analyser->getId().toString() : storedId;
+}
+
+void AnalyserReference::setOwnerList (AnalyserReferences* list)
+{
+    owner = list;
+}
+
+void AnalyserReference::ownerListChanged (List*)
+{
+    setOwnerList (dynamic_cast<AnalyserReferences*> (ListItem::getOwnerList()));
+}
+
+bool AnalyserReference::isOwn() const
+{
+    return analyser != nullptr && owner != nullptr && owner->getOwnAnalyser() == analyser;
+}
+
+void AnalyserReference::changeListenerCallback (juce::ChangeBroadcaster* source)
+{
+    if (analyser != nullptr)
+        setName (analyser->getInstanceName());
+
+    if (source == analyser.get())
+    {
+        if (storedId == getStoredId())
+            return;
+
+        StateLock::assign (storedId, getStoredId());
+    }
+
+    if (owner != nullptr)
+        owner->changeListenerCallback (source);
+}
+
+void AnalyserReference::nameChanged()
+{
+    if (analyser != nullptr)
+        analyser->getInstanceNameObject().setName (getName());
+
+    SimpleNamableObject::nameChanged();
+}
+
+} // namespace kerv

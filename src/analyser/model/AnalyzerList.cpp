@@ -1,0 +1,35 @@
+#include "analyser/model/AnalyzerList.h"
+
+#include "analyser/engine/Analyser.h"
+
+namespace kerv
+{
+
+AnalyzerList& AnalyzerList::getList (const juce::String& groupKey)
+{
+    static std::map<juce::String, juce::WeakReference<AnalyzerList>> groups;
+    auto& list = groups[groupKey];
+
+    if (list == nullptr)
+        list = new AnalyzerList(); // DeletedAtShutdown owns it
+
+    return *list;
+}
+
+void AnalyzerList::add (Analyser& analyser)
+{
+    for (const auto* other : analysers)
+        if (other != &analyser && other->getId() == analyser.getId())
+            analyser.createNewId();
+
+    analysers.addIfNotAlreadyThere (&analyser);
+    sendChangeMessage();
+}
+
+void AnalyzerList::remove (Analyser& analyser)
+{
+    analysers.removeAllInstancesOf (&analyser);
+    sendChangeMessage();
+}
+
+} // namespace kerv

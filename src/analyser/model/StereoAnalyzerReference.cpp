@@ -1,0 +1,59 @@
+#include "analyser/model/StereoAnalyzerReference.h"
+
+#include "analyser/model/AnalyserReferences.h"
+#include "foundation/services/Keyboard.h"
+
+namespace kerv
+{
+
+StereoAnalyzer::Reference::Reference()
+{
+    switches.radioMode.setOn (true);
+    switches.addChangeListener (this);
+}
+
+AnalyserReference::Clients StereoAnalyzer::Reference::createClients()
+{
+    Clients clients;
+
+    if (auto* source = getAnalyser())
+        for (auto index = source->getNumSpectra(); --index >= 0;)
+            if (switches.getSwitch (index)->isOn())
+                clients.push_back (source->createClient (index, *this));
+
+    return clients;
+}
+
+void StereoAnalyzer::Reference::loadState (const juce::XmlElement& state)
+{
+    // The switches announce the id that they load, which with alt held would pass for a click.
+    switches.removeChangeListener (this);
+    switches.loadFromXml (state, XmlMode::state, nullptr);
+    switches.addChangeListener (this);
+}
+
+void StereoAnalyzer::Reference::saveState (juce::XmlElement& state) const
+{
+    state.deleteAllChildElements();
+    switches.saveToXml (state, XmlMode::state);
+}
+
+void StereoAnalyzer::Reference::changeListenerCallback (juce::ChangeBroadcaster* source)
+{
+    AnalyserReference::changeListenerCallback (source);
+
+    if (source == &switches && isOwn() && Keyboard::getModifiersOfLastEvent().isAltDown())
+        copyChoiceToOthers();
+}
+
+void StereoAnalyzer::Reference::copyChoiceToOthers()
+{
+    juce::XmlElement state ("state");
+    saveState (state);
+
+    for (auto* other : getOwnerList()->getItems())
+        if (other != this)
+            other->loadState (state);
+}
+
+} // namespace kerv

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "analyser/model/vantoril.h"
+#include "processor/effects/MultiFXChainElementFactory.h"
+
+namespace kerv
+{
+
+/** The product's one element: it lets the audio pass untouched and has the analyser measure it.
+
+    Its saved state is the analyser's alone. "dry", "mono" and the oversamplers have no effect here and are left out.
+*/
+class vantorilFX final : public MultiFXChainElement
+{
+public:
+    KERV_XML_TYPE (vantorilFX)
+
+    class Factory final : public MultiFXChainElementFactory
+    {
+    public:
+        [[nodiscard]] juce::String getName() const override { return "vantoril"; }
+
+    private:
+        [[nodiscard]] std::unique_ptr<XmlAbleFactoryProduct> create (const juce::XmlElement*) override;
+    };
+
+    /** A new instance shows the mid curve of its own input. */
+    vantorilFX();
+
+    [[nodiscard]] vantoril& getModel() { return model; }
+
+    void prepare (double newSampleRate, int blockSize) override;
+    void process (juce::AudioSampleBuffer& buffer) override { model.getAnalyser().collect (buffer); }
+    [[nodiscard]] bool oversamples() const override { return false; }
+
+    void addPropertySections (juce::PropertyPanel& panel) override;
+
+    void readIdentity (const juce::XmlElement& preset) override { model.loadIdentity (preset); }
+    void writeXmlAttributes (juce::XmlElement& xml, XmlMode mode) const override;
+    void readXmlAttributes (const juce::XmlElement& xml, XmlMode mode, KERVHistory* history) override;
+
+private:
+    vantorilSettings settings;
+    vantoril model { {}, settings };
+};
+
+} // namespace kerv

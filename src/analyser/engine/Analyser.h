@@ -36,7 +36,10 @@ public:
 
     /** Where no such object is linked, or it is gone, the analyser's own name stands in. */
     void setInstanceNameObject (SimpleNamableObject* object);
-    [[nodiscard]] SimpleNamableObject& getInstanceNameObject() { return instanceName != nullptr ? *instanceName : *this; }
+    [[nodiscard]] SimpleNamableObject& getInstanceNameObject()
+    {
+        return instanceName != nullptr ? *instanceName : *this;
+    }
     [[nodiscard]] juce::String getInstanceName() const;
 
     /** The instance's name and the analyser's, joined by a hyphen. */

@@ -56,7 +56,9 @@ public:
     SimpleParameter refreshRate { "refreshRate", 1.0, 100.0, 40.0 };
 
 private:
-    const std::array<Parameter*, 7> savedParameters { &release, &center, &range, &slope, &smooth, &order, &refreshRate };
+    const std::array<Parameter*, 7> savedParameters {
+        &release, &center, &range, &slope, &smooth, &order, &refreshRate
+    };
     std::atomic<double> sampleRate;
 
     JUCE_DECLARE_WEAK_REFERENCEABLE (AnalyserSettings)

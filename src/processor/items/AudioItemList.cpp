@@ -103,7 +103,7 @@ ListItem* AudioItemList::createNewItem (KERVHistory* history)
 void AudioItemList::clear (KERVHistory* history)
 {
     getSelection().deselectAll();
-    client = nullptr;
+    activeClient = nullptr;
 
     for (auto* item : lastFirst (getItems()))
     {
@@ -238,7 +238,7 @@ void AudioItemList::duplicateSelected (KERVHistory* history, const juce::String&
 
 void AudioItemList::setClient (AudioItemClient* newClient)
 {
-    client = newClient;
+    activeClient = newClient;
     getSelection().changed();
     selectItem (newClient != nullptr ? newClient->getItem() : nullptr);
 }

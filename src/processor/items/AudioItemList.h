@@ -67,7 +67,7 @@ public:
 
     /** Selects the item that this client refers to. */
     void setClient (AudioItemClient* newClient);
-    [[nodiscard]] AudioItemClient* getClient() const { return client; }
+    [[nodiscard]] AudioItemClient* getClient() const { return activeClient; }
 
     //==================================================================================================================
     /** Dropped files of the items' kind become new items. */
@@ -97,7 +97,7 @@ protected:
 private:
     [[nodiscard]] std::vector<AudioItem*> getSelectedLastFirst() const;
 
-    juce::WeakReference<AudioItemClient> client;
+    juce::WeakReference<AudioItemClient> activeClient;
     double sampleRate = 0.0;
     int blockSize = 0, minimumItemCount = 0;
 

@@ -1,0 +1,126 @@
+#include "support/AllocationGuard.h"
+#include "support/JuceTest.h"
+#include "support/TestInstance.h"
+
+namespace kerv::test
+{
+namespace
+{
+
+/** Numbers its samples, so that a delay shows as a difference. */
+juce::AudioSampleBuffer makeRamp (int numChannels, int first, int length)
+{
+    juce::AudioSampleBuffer ramp (numChannels, length);
+
+    for (int channel = 0; channel < numChannels; ++channel)
+        std::iota (ramp.getWritePointer (channel), ramp.getWritePointer (channel) + length, static_cast<float> (first));
+
+    return ramp;
+}
+
+/** An effect with a parameter for the host and with real oversamplers, neither of which the analyser has. */
+struct OtherProduct : MultiFXChainElementFactory
+{
+    struct Element : MultiFXChainElement
+    {
+        Element() : MultiFXChainElement (0) { addParameter (amount); }
+
+        SimpleParameter amount { "amount", 0.0, 10.0, 5.0 };
+    };
+
+    juce::String getName() const override { return "other"; }
+
+    std::unique_ptr<XmlAbleFactoryProduct> create (const juce::XmlElement*) override
+    {
+        return std::make_unique<Element>();
+    }
+};
+
+using FrameTest = JuceTest;
+
+TEST_F (FrameTest, TheAnalyserAddsNoLatencyAndAllocatesNothing)
+{
+    TestInstance instance;
+    instance.getElement().realtimeOversampler.setRatio (2);
+    instance.prepare();
+    const auto editor = instance.openEditor();
+
+    const auto input = makeRamp (2, 0, 20000);
+    auto output = input;
+
+    for (const auto bypassed : { false, true })
+    {
+        instance.setBypassed (bypassed);
+
+        const AllocationGuard guard;
+        instance.setNonRealtime (false);
+        instance.process (output);
+    }
+
+    EXPECT_TRUE (output == input);
+    EXPECT_EQ (instance.getLatencySamples(), 0);
+    EXPECT_EQ (instance.getNumParameters(), 0);
+}
+
+TEST_F (FrameTest, BypassingContinuesTheInputAsLateAsTheEffect)
+{
+    for (const auto numChannels : { 1, 2 })
+    {
+        TestInstance instance (std::make_unique<OtherProduct>());
+        instance.setPlayConfigDetails (numChannels, numChannels, 48000.0, 512);
+        instance.prepare();
+        instance.getElement().realtimeOversampler.setRatio (1);
+        EXPECT_EQ (instance.getLatencySamples(), 48);
+
+        auto block = makeRamp (numChannels, 0, 100);
+        instance.process (block);
+
+        instance.setBypassed (true);
+        block = makeRamp (numChannels, 100, 100);
+        instance.process (block);
+        EXPECT_TRUE (block == makeRamp (numChannels, 100 - 48, 100));
+
+        instance.compensate.setOn (false);
+        instance.process (block);
+        EXPECT_TRUE (block == makeRamp (numChannels, 100 - 48, 100));
+
+        instance.setNonRealtime (true);
+        EXPECT_EQ (instance.getLatencySamples(), 0);
+    }
+}
+
+TEST_F (FrameTest, AnElementsParametersReachTheHostAndThePresets)
+{
+    TestInstance instance (std::make_unique<OtherProduct>()), reloaded (std::make_unique<OtherProduct>());
+    instance.setParameter (0, 0.25f);
+    reloaded.restoreChunk (instance.saveChunk());
+
+    EXPECT_EQ (reloaded.getParameterName (0) + " " + reloaded.getParameterText (0), "amount 2.50");
+    EXPECT_EQ (reloaded.getInputChannelName (3), "In 2 R");
+
+    juce::PropertyPanel panel;
+    instance.getProduct().addPropertySections (panel);
+    EXPECT_EQ (panel.getSectionNames().joinIntoString (", "),
+               "global settings, other, realtime oversampling, offline oversampling");
+}
+
+TEST_F (FrameTest, AVariableDelayStaysInsideItsRing)
+{
+    for (const auto& [factor, length] : { std::pair { 0.0, 0 }, { 0.5, 4 }, { 3.0, 8 }, { std::nan (""), 0 } })
+    {
+        LatencyDelayLine delay;
+        delay.setBaseLength (8);
+        delay.prepare (10);
+        delay.setFactor (factor);
+
+        auto output = makeRamp (2, 0, 10);
+        delay.addDelayed (makeRamp (2, 0, 10), output);
+
+        output = makeRamp (2, 0, 10);
+        delay.mixDelayedInto (makeRamp (2, 10, 10), output, 2.0f, -1.0f);
+        EXPECT_TRUE (output == makeRamp (2, 2 * (10 - length), 10)) << factor;
+    }
+}
+
+} // namespace
+} // namespace kerv::test

@@ -1,5 +1,6 @@
 #include "BareFftwPair.h"
 #include "Measure.h"
+#include "support/Buffers.h"
 #include "support/Messages.h"
 #include "support/TestInstance.h"
 
@@ -11,17 +12,6 @@ namespace
 {
 
 constexpr int hostBlockSize = 512;
-
-juce::AudioSampleBuffer makeHostBlock()
-{
-    juce::AudioSampleBuffer block (2, hostBlockSize);
-    juce::Random noise;
-
-    for (int channel = 0; channel < block.getNumChannels(); ++channel)
-        std::generate_n (block.getWritePointer (channel), hostBlockSize, [&] { return noise.nextFloat() - 0.5f; });
-
-    return block;
-}
 
 /** Prepared instances that take the host's blocks in turn. */
 struct Project
@@ -42,7 +32,7 @@ struct Project
     }
 
     std::vector<test::TestInstance> instances;
-    juce::AudioSampleBuffer block = makeHostBlock();
+    juce::AudioSampleBuffer block = test::makeNoise (2, hostBlockSize);
     juce::MidiBuffer noMidi;
 };
 
@@ -89,7 +79,8 @@ void sixtyFourInstances (benchmark::State& state)
     Project many (64);
     state.counters["kB_each"] = (getHeapSize() - heapBefore) / 64.0 / 1000.0;
 
-    measureAgainst (state, [&] { one.play (blocksPerLap); }, [&] { many.play (blocksPerLap); });
+    measureAgainst (
+        state, [&] { one.play (blocksPerLap); }, [&] { many.play (blocksPerLap); });
     state.SetLabel ("against one instance on as much audio; targets 1.5 and 2000 kB");
 }
 

@@ -28,7 +28,8 @@ juce::File getFileFor (char reader)
 
 void playAndDraw (TestInstance& instance)
 {
-    std::ignore = deliverMessagesUntil ([&] { return ! instance.getMultiFxProduct().getSkin().getLoader().isLoading(); });
+    std::ignore =
+        deliverMessagesUntil ([&] { return ! instance.getMultiFxProduct().getSkin().getLoader().isLoading(); });
 
     instance.prepare();
     const auto editor = instance.openEditor();

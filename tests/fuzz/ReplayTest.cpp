@@ -14,7 +14,8 @@ using ReplayTest = JuceTest;
 // A fault shows as a crash, a hang, a JUCE assertion or a sanitizer's report.
 TEST_F (ReplayTest, TheFuzzersSeedsAndFindingsAreHarmless)
 {
-    const auto inputs = juce::File (VANTORIL_SOURCE_DIR "/tests/fuzz/inputs").findChildFiles (juce::File::findFiles, false);
+    const auto inputs =
+        juce::File (VANTORIL_SOURCE_DIR "/tests/fuzz/inputs").findChildFiles (juce::File::findFiles, false);
     ASSERT_FALSE (inputs.isEmpty());
 
     for (const auto& input : inputs)

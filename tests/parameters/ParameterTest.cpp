@@ -30,8 +30,12 @@ TEST_F (ParameterTest, ValuesAreClampedRoundedAndNeverNaN)
 {
     gain.setInteger (true);
 
-    for (const auto& [given, text] : { std::pair { 2.5, "2.00" }, { 3.5, "4.00" }, { std::nan (""), "4.00" },
-                                       { -0.5, "0.00" }, { infinity, "24.00" }, { -infinity, "-24.00" } })
+    for (const auto& [given, text] : { std::pair { 2.5, "2.00" },
+                                       { 3.5, "4.00" },
+                                       { std::nan (""), "4.00" },
+                                       { -0.5, "0.00" },
+                                       { infinity, "24.00" },
+                                       { -infinity, "-24.00" } })
     {
         gain.setValue (given);
         EXPECT_EQ (gain.getValueText(), text) << given;

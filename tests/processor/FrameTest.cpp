@@ -1,4 +1,5 @@
 #include "support/AllocationGuard.h"
+#include "support/Buffers.h"
 #include "support/JuceTest.h"
 #include "support/TestInstance.h"
 
@@ -57,7 +58,7 @@ TEST_F (FrameTest, TheAnalyserAddsNoLatencyAndAllocatesNothing)
         instance.process (output);
     }
 
-    EXPECT_TRUE (output == input);
+    EXPECT_TRUE (isBitIdentical (output, input));
     EXPECT_EQ (instance.getLatencySamples(), 0);
     EXPECT_EQ (instance.getNumParameters(), 0);
 }
@@ -78,11 +79,11 @@ TEST_F (FrameTest, BypassingContinuesTheInputAsLateAsTheEffect)
         instance.setBypassed (true);
         block = makeRamp (numChannels, 100, 100);
         instance.process (block);
-        EXPECT_TRUE (block == makeRamp (numChannels, 100 - 48, 100));
+        EXPECT_TRUE (isBitIdentical (block, makeRamp (numChannels, 100 - 48, 100)));
 
         instance.compensate.setOn (false);
         instance.process (block);
-        EXPECT_TRUE (block == makeRamp (numChannels, 100 - 48, 100));
+        EXPECT_TRUE (isBitIdentical (block, makeRamp (numChannels, 100 - 48, 100)));
 
         instance.setNonRealtime (true);
         EXPECT_EQ (instance.getLatencySamples(), 0);
@@ -118,7 +119,7 @@ TEST_F (FrameTest, AVariableDelayStaysInsideItsRing)
 
         output = makeRamp (2, 0, 10);
         delay.mixDelayedInto (makeRamp (2, 10, 10), output, 2.0f, -1.0f);
-        EXPECT_TRUE (output == makeRamp (2, 2 * (10 - length), 10)) << factor;
+        EXPECT_TRUE (isBitIdentical (output, makeRamp (2, 2 * (10 - length), 10))) << factor;
     }
 }
 

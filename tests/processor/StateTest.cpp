@@ -63,7 +63,8 @@ TEST_F (StateTest, AFreshInstanceSavesTheAgreedTree)
     EXPECT_EQ (state->getTagName(), "vantoril");
     EXPECT_THAT (getAttributeNames (*state), ElementsAre ("instanceid", "guiw", "guih", "bypassed", "version", "name",
                                                           "skin", "uiscale", "showPopups"));
-    EXPECT_THAT (getChildTags (*state), ElementsAre ("KEYMAPPINGS", "presetlistbase", "parameters", "parameter", "vantoril"));
+    EXPECT_THAT (getChildTags (*state),
+                 ElementsAre ("KEYMAPPINGS", "presetlistbase", "parameters", "parameter", "vantoril"));
     EXPECT_EQ (state->getStringAttribute ("version"), "1.7000000476837158203");
     EXPECT_EQ (state->getIntAttribute ("guiw"), 900);
 
@@ -168,8 +169,9 @@ TEST_F (StateTest, AnUnwritableDataFolderIsReportedAndLosesNothing)
     EXPECT_EQ (instance.getPresets().savePresetFile (preset), nullptr);
     deliverMessages();
 
-    EXPECT_THAT (dialogs.boxMessages, ElementsAre ("could not write:" + getDefaultFile().getFullPathName().toStdString(),
-                                                   "could not write:" + preset.getFullPathName().toStdString()));
+    EXPECT_THAT (dialogs.boxMessages,
+                 ElementsAre ("could not write:" + getDefaultFile().getFullPathName().toStdString(),
+                              "could not write:" + preset.getFullPathName().toStdString()));
     EXPECT_EQ (instance.getPresets().getCurrentPresetName(), "(select preset)");
     EXPECT_EQ (instance.getSettings().getSlope(), 3.25);
 }

@@ -3,6 +3,7 @@
 #include "processor/presets/UndoablePresetChange.h"
 
 #include "support/AllocationGuard.h"
+#include "support/Buffers.h"
 #include "support/JuceTest.h"
 #include "support/Pictures.h"
 #include "support/TestInstance.h"
@@ -41,12 +42,7 @@ protected:
 
     void play (const std::stop_token& stop, size_t firstTrack)
     {
-        juce::AudioSampleBuffer input (2, blockSize);
-        juce::Random noise;
-
-        for (int channel = 0; channel < input.getNumChannels(); ++channel)
-            std::generate_n (input.getWritePointer (channel), blockSize, [&] { return noise.nextFloat() - 0.5f; });
-
+        const auto input = makeNoise (2, blockSize);
         auto output = input;
 
         while (! stop.stop_requested())
@@ -58,7 +54,7 @@ protected:
                 tracks[i].instance->process (output);
             }
 
-            ASSERT_TRUE (output == input);
+            ASSERT_TRUE (isBitIdentical (output, input));
             ++numBlocks;
             std::this_thread::sleep_for (std::chrono::milliseconds (1));
         }
@@ -99,8 +95,10 @@ protected:
             write();
         };
 
-        const auto pickReference = [&]
-        { return dynamic_cast<StereoAnalyzer::Reference*> (references.getItem (dice.nextInt (references.getNumRows()))); };
+        const auto pickReference = [&] {
+            return dynamic_cast<StereoAnalyzer::Reference*> (
+                references.getItem (dice.nextInt (references.getNumRows())));
+        };
 
         switch (dice.nextInt (12))
         {
@@ -113,7 +111,8 @@ protected:
             case 6: pickReference()->setName (juce::String (dice.nextInt())); break;
 
             case 7:
-                history->perform (std::make_unique<PresetListBase::UndoablePresetChange> (instance.getPresets(), presetFile));
+                history->perform (
+                    std::make_unique<PresetListBase::UndoablePresetChange> (instance.getPresets(), presetFile));
                 break;
 
             case 8:
@@ -122,7 +121,8 @@ protected:
 
             case 9:
             case 10:
-                if (auto& other = pickTrack (dice).instance->getModel().getAnalyser(); ! references.findReference (other))
+                if (auto& other = pickTrack (dice).instance->getModel().getAnalyser();
+                    ! references.findReference (other))
                     references.addReference (other, history);
                 else if (references.findReference (other)->canRemove())
                     references.findReference (other)->remove (true, history);

@@ -61,6 +61,9 @@ class Mouse::Window final : public juce::Component
 
 Mouse::Mouse (juce::Component& component) : window (std::make_unique<Window>())
 {
+    // OpenGL cannot draw into a window that is never shown. Without direct rendering, an editor does not try to.
+    setenv ("LIBGL_ALWAYS_INDIRECT", "1", 1);
+
     window->addAndMakeVisible (component.getTopLevelComponent());
     window->setSize (windowSize, windowSize);
     window->setVisible (true);

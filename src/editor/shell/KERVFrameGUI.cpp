@@ -67,18 +67,13 @@ KERVFrameGUI::KERVFrameGUI (KERVFrame& frameToShow)
     restoreOverlays();
     frame.addChangeListener (this);
     addMouseListener (this, true);
-
-    if (isOpenGLAvailable())
-    {
-        openGL = std::make_unique<juce::OpenGLContext>();
-        openGL->attachTo (*this);
-    }
 }
 
 KERVFrameGUI::~KERVFrameGUI()
 {
     // First, because the rendering thread paints all that follows.
     openGL.reset();
+    frame.editorBeingDeleted (this);
     frame.removeChangeListener (this);
 
     if (window != nullptr)
@@ -150,8 +145,19 @@ void KERVFrameGUI::setSizeWithinLimits (int width, int height)
              std::clamp (height, minHeight, KERVFrame::maxEditorSide));
 }
 
+void KERVFrameGUI::attachOpenGL()
+{
+    if (openGL != nullptr || getPeer() == nullptr || ! isOpenGLAvailable())
+        return;
+
+    openGL = std::make_unique<juce::OpenGLContext>();
+    openGL->attachTo (*this);
+}
+
 void KERVFrameGUI::parentHierarchyChanged()
 {
+    attachOpenGL();
+
     if (window != nullptr)
         return;
 

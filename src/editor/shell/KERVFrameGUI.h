@@ -68,6 +68,7 @@ private:
     void setSizeWithinLimits (int width, int height);
     void showHelp (std::unique_ptr<juce::Component> newHelp);
     void saveProductToFile();
+    void attachOpenGL();
     void updateCorner();
 
     void changeListenerCallback (juce::ChangeBroadcaster*) override;

@@ -3,6 +3,7 @@
 #include "analyser/engine/StereoAnalyzerChannel.h"
 #include "analyser/engine/StereoAnalyzerClient.h"
 #include "analyser/model/StereoAnalyzerReference.h"
+#include "parameters/controls/ParameterPropertyComp.h"
 
 namespace kerv
 {
@@ -99,6 +100,13 @@ std::unique_ptr<AnalyserReference> StereoAnalyzer::createReference()
 std::unique_ptr<AnalyzerClient> StereoAnalyzer::createClient (int index, AnalyserReference& reference)
 {
     return std::make_unique<Client> (index, reference, *this);
+}
+
+PropertySource::Components StereoAnalyzer::getPropertyComponents()
+{
+    Components rows;
+    rows.push_back (std::make_unique<ParameterPropertyComp> (getSettings().order));
+    return rows;
 }
 
 std::unique_ptr<AnalyserChannel> StereoAnalyzer::createChannelItem()

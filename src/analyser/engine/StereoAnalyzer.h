@@ -42,6 +42,7 @@ public:
     [[nodiscard]] std::unique_ptr<AnalyserChannel> createChannelItem() override;
 
     [[nodiscard]] juce::String getPropertySectionName() const override { return "Analyzer"; }
+    [[nodiscard]] Components getPropertyComponents() override;
 
 private:
     void bufferCollected (ConstantBufferSizeCollector& block) override;

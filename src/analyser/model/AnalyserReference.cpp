@@ -1,6 +1,7 @@
 #include "analyser/model/AnalyserReference.h"
 
 #include "analyser/model/AnalyserReferences.h"
+#include "analyser/ui/AnalyserReferenceGUI.h"
 
 namespace kerv
 {
@@ -57,6 +58,11 @@ void AnalyserReference::ownerListChanged (List*)
 bool AnalyserReference::isOwn() const
 {
     return analyser != nullptr && owner != nullptr && owner->getOwnAnalyser() == analyser;
+}
+
+std::unique_ptr<juce::Component> AnalyserReference::createGUI()
+{
+    return std::make_unique<AnalyserReferenceGUI> (*this);
 }
 
 void AnalyserReference::changeListenerCallback (juce::ChangeBroadcaster* source)

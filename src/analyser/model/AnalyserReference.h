@@ -36,6 +36,9 @@ public:
     /** One for each curve to draw; none while the analyser is gone. */
     [[nodiscard]] virtual Clients createClients() = 0;
 
+    /** The row that shows the reference. */
+    [[nodiscard]] virtual std::unique_ptr<juce::Component> createGUI();
+
     /** What the user chose for this reference, as the contents of an element. */
     virtual void loadState (const juce::XmlElement&) {}
     virtual void saveState (juce::XmlElement&) const {}

@@ -1,6 +1,7 @@
 #include "analyser/model/StereoAnalyzerReference.h"
 
 #include "analyser/model/AnalyserReferences.h"
+#include "analyser/ui/StereoAnalyzerReferenceUI.h"
 #include "foundation/services/Keyboard.h"
 
 namespace kerv
@@ -22,6 +23,11 @@ AnalyserReference::Clients StereoAnalyzer::Reference::createClients()
                 clients.push_back (source->createClient (index, *this));
 
     return clients;
+}
+
+std::unique_ptr<juce::Component> StereoAnalyzer::Reference::createGUI()
+{
+    return std::make_unique<UI> (*this);
 }
 
 void StereoAnalyzer::Reference::loadState (const juce::XmlElement& state)

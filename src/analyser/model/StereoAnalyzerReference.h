@@ -13,12 +13,15 @@ namespace kerv
 class StereoAnalyzer::Reference final : public AnalyserReference
 {
 public:
+    class UI;
+
     Reference();
 
     [[nodiscard]] ChannelSwitches& getChannelSwitches() { return switches; }
 
     /** In the order they are painted in: side, mid, right, left. */
     [[nodiscard]] Clients createClients() override;
+    [[nodiscard]] std::unique_ptr<juce::Component> createGUI() override;
 
     void loadState (const juce::XmlElement& state) override;
     void saveState (juce::XmlElement& state) const override;

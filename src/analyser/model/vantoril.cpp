@@ -1,5 +1,8 @@
 #include "analyser/model/vantoril.h"
 
+#include "analyser/ui/vantorilUI.h"
+#include "parameters/controls/ParameterPropertyComp.h"
+
 namespace kerv
 {
 
@@ -32,6 +35,18 @@ void vantoril::setSampleRate (double newRate)
 {
     getSettings().setSampleRate (newRate);
     analyser.setSampleRate (newRate);
+}
+
+std::unique_ptr<juce::Component> vantoril::createUI()
+{
+    return std::make_unique<vantorilUI> (*this);
+}
+
+PropertySource::Components vantoril::getPropertyComponents()
+{
+    Components rows;
+    rows.push_back (std::make_unique<ParameterPropertyComp> (getSettings().refreshRate));
+    return rows;
 }
 
 void vantoril::addPropertySections (juce::PropertyPanel& panel)

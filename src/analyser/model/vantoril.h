@@ -3,6 +3,7 @@
 #include "analyser/engine/StereoAnalyzer.h"
 #include "analyser/model/AnalyserReferences.h"
 #include "analyser/model/vantorilSettings.h"
+#include "foundation/model/UISource.h"
 
 namespace kerv
 {
@@ -11,7 +12,7 @@ namespace kerv
 
     Message thread, except for setSampleRate().
 */
-class vantoril final : public virtual XmlAble, public PropertySource
+class vantoril final : public virtual XmlAble, public PropertySource, public UISource
 {
 public:
     KERV_XML_TYPE (vantoril)
@@ -27,6 +28,9 @@ public:
     [[nodiscard]] double getLogBase() const { return getSettings().getLogBase(); }
 
     void setSampleRate (double newRate);
+
+    [[nodiscard]] std::unique_ptr<juce::Component> createUI() override;
+    [[nodiscard]] Components getPropertyComponents() override;
 
     /** The analyser's section, then the model's own. */
     void addPropertySections (juce::PropertyPanel& panel) override;

@@ -33,6 +33,7 @@ public:
     void process (juce::AudioSampleBuffer& buffer) override { model.getAnalyser().collect (buffer); }
     [[nodiscard]] bool oversamples() const override { return false; }
 
+    [[nodiscard]] std::unique_ptr<juce::Component> createGUI() override { return model.createUI(); }
     void addPropertySections (juce::PropertyPanel& panel) override;
 
     void readIdentity (const juce::XmlElement& preset) override { model.loadIdentity (preset); }

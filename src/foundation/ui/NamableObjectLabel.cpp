@@ -18,6 +18,12 @@ NamableObjectLabel::~NamableObjectLabel()
         source->removeChangeListener (this);
 }
 
+void NamableObjectLabel::setEditsOnSingleClick (bool shouldEdit)
+{
+    editsOnSingleClick = shouldEdit;
+    refresh();
+}
+
 void NamableObjectLabel::visibilityChanged()
 {
     Label::visibilityChanged();
@@ -46,7 +52,8 @@ void NamableObjectLabel::refresh()
     if (object == nullptr)
         return;
 
-    setEditable (false, ! object->isNameLocked(), false);
+    const auto canEdit = ! object->isNameLocked();
+    setEditable (canEdit && editsOnSingleClick, canEdit && ! editsOnSingleClick, false);
 
     // Setting the text closes the editor, which must survive unrelated changes of the object.
     if (getText() != object->getName())

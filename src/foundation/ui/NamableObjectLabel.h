@@ -14,6 +14,9 @@ public:
     explicit NamableObjectLabel (NamableObject& objectToShow, juce::ChangeBroadcaster* changeSource = nullptr);
     ~NamableObjectLabel() override;
 
+    /** In place of a double click. */
+    void setEditsOnSingleClick (bool shouldEdit);
+
     void visibilityChanged() override;
 
 private:
@@ -23,6 +26,7 @@ private:
 
     juce::WeakReference<NamableObject> object;
     juce::ChangeBroadcaster* separateSource;
+    bool editsOnSingleClick = false;
 };
 
 } // namespace kerv

@@ -1,0 +1,70 @@
+#include "analyser/ui/AnalyzerReferencesGraph.h"
+
+namespace kerv
+{
+
+AnalyzerReferencesGraph::AnalyzerReferencesGraph (AnalyserReferences& referencesToShow) : references (&referencesToShow)
+{
+    setInterceptsMouseClicks (false, false);
+    references->addChangeListener (this);
+
+    if (auto* own = references->getOwnAnalyser())
+    {
+        settings = &own->getSettings();
+        settings->refreshRate.addChangeListener (this);
+        followRefreshRate();
+    }
+
+    rebuildClients();
+}
+
+AnalyzerReferencesGraph::~AnalyzerReferencesGraph()
+{
+    if (references != nullptr)
+        references->removeChangeListener (this);
+
+    if (settings != nullptr)
+        settings->refreshRate.removeChangeListener (this);
+}
+
+void AnalyzerReferencesGraph::changeListenerCallback (juce::ChangeBroadcaster* source)
+{
+    if (source == references.get())
+        rebuildClients();
+    else
+        followRefreshRate();
+}
+
+void AnalyzerReferencesGraph::followRefreshRate()
+{
+    startTimer (static_cast<int> (1000.0 / settings->refreshRate.getValue()));
+}
+
+void AnalyzerReferencesGraph::rebuildClients()
+{
+    clients.clear();
+
+    if (settings == nullptr)
+        return;
+
+    auto inPaintingOrder = lastFirst (references->getItems());
+    std::ranges::stable_partition (inPaintingOrder, &AnalyserReference::isOwn);
+
+    for (auto* reference : inPaintingOrder)
+        for (auto& client : reference->createClients())
+            clients.emplace_back (std::move (client))->attachSettings (*settings);
+}
+
+void AnalyzerReferencesGraph::paint (juce::Graphics& g)
+{
+    for (const auto& client : clients)
+        client->paintCurve (g, getWidth(), getHeight());
+}
+
+void AnalyzerReferencesGraph::resized()
+{
+    for (const auto& client : clients)
+        client->reset();
+}
+
+} // namespace kerv

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "analyser/model/StereoAnalyzerReference.h"
+#include "analyser/ui/AnalyserReferenceGUI.h"
+#include "analyser/ui/ChannelSwitcherGUI.h"
+#include "foundation/ui/IconButton.h"
+
+namespace kerv
+{
+
+/** A reference's row with its channel switches. The own row offers the other instances, and any other can be deleted.
+ */
+class StereoAnalyzer::Reference::UI final : public AnalyserReferenceGUI
+{
+public:
+    explicit UI (Reference& referenceToShow);
+
+    void resized() override;
+
+private:
+    void showInstanceMenu();
+    void toggleReferenceTo (Analyser& other);
+    void removeReference (AnalyserReference& doomed);
+
+    const bool isOwnRow;
+    StereoAnalyzerChannelSwitcherGUI switcher;
+    IconButton button { isOwnRow ? "add" : "delete" };
+};
+
+} // namespace kerv

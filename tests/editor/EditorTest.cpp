@@ -62,7 +62,10 @@ protected:
     {
         std::vector<std::string> names;
 
-        for (const auto* row : findAll<juce::PropertyComponent> (*editor))
+        auto rows = findAll<juce::PropertyComponent> (*editor);
+        std::ranges::sort (rows, {}, &juce::Component::getScreenY);
+
+        for (const auto* row : rows)
             names.push_back (row->getName().toStdString());
 
         return names;

@@ -104,9 +104,7 @@ std::unique_ptr<AnalyzerClient> StereoAnalyzer::createClient (int index, Analyse
 
 PropertySource::Components StereoAnalyzer::getPropertyComponents()
 {
-    Components rows;
-    rows.push_back (std::make_unique<ParameterPropertyComp> (getSettings().order));
-    return rows;
+    return createPropertyRows ({ &getSettings().order });
 }
 
 std::unique_ptr<AnalyserChannel> StereoAnalyzer::createChannelItem()

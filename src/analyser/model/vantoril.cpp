@@ -44,9 +44,7 @@ std::unique_ptr<juce::Component> vantoril::createUI()
 
 PropertySource::Components vantoril::getPropertyComponents()
 {
-    Components rows;
-    rows.push_back (std::make_unique<ParameterPropertyComp> (getSettings().refreshRate));
-    return rows;
+    return createPropertyRows ({ &getSettings().refreshRate });
 }
 
 void vantoril::addPropertySections (juce::PropertyPanel& panel)

@@ -29,7 +29,11 @@ MiniHistoryGUI::MiniHistoryGUI (KERVHistory& historyToShow)
     undo.setTooltip ("undo the last action");
 
     for (auto* button : { &undo, &redo, &clear })
+    {
+        // A focused button that becomes disabled would take the focus away from the whole editor.
+        button->setWantsKeyboardFocus (false);
         addAndMakeVisible (button);
+    }
 
     history.addChangeListener (this);
     refresh();

@@ -31,6 +31,7 @@ PresetListGUI::PresetListGUI (PresetListBase& listToShow, PresetListListener* ex
     // A click does not say which mouse button made it, so this one is handled in mouseUp().
     add (snapshot, "snapshot", [] (auto&) {});
 
+    name.setWantsKeyboardFocus (false);
     name.addMouseListener (this, true);
     snapshot.addMouseListener (this, true);
 

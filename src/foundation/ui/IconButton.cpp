@@ -13,6 +13,8 @@ IconButton::IconButton (const juce::String& icon, const juce::String& buttonName
     shouldUseOnColours (true);
     setIcon (icon);
     setMouseCursor (juce::MouseCursor::PointingHandCursor);
+    // With the focus, it would take the return key from the host.
+    setWantsKeyboardFocus (false);
     setBufferedToImage (true);
 }
 

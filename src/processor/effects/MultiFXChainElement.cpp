@@ -341,10 +341,7 @@ juce::String MultiFXChainElement::getPropertySectionName() const
 
 PropertySource::Components MultiFXChainElement::getPropertyComponents()
 {
-    Components rows;
-    rows.push_back (std::make_unique<ParameterPropertyComp> (mono));
-    rows.push_back (std::make_unique<ParameterPropertyComp> (dry));
-    return rows;
+    return createPropertyRows ({ &mono, &dry });
 }
 
 std::unique_ptr<juce::Component> MultiFXChainElement::createGUI()

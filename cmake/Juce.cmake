@@ -3,8 +3,10 @@
 
 find_path(JUCE_MODULES_DIR juce_core/juce_core.h
     PATH_SUFFIXES share/juce/modules
-    DOC "The modules folder of JUCE 7"
+    DOC "The modules folder of JUCE 7.0.5, installed or in a checkout"
     REQUIRED)
+
+include(${CMAKE_CURRENT_LIST_DIR}/JuceMends.cmake)
 
 set(juce_modules core events data_structures graphics gui_basics gui_extra opengl
     audio_basics audio_formats audio_processors)
@@ -13,7 +15,10 @@ add_library(juce STATIC)
 target_include_directories(juce SYSTEM PUBLIC ${JUCE_MODULES_DIR})
 
 foreach(module IN LISTS juce_modules)
-    target_sources(juce PRIVATE ${JUCE_MODULES_DIR}/juce_${module}/juce_${module}.cpp)
+    find_file(source juce_${module}/juce_${module}.cpp PATHS ${juce_mended_dir} ${JUCE_MODULES_DIR}
+        NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH NO_CACHE REQUIRED)
+    target_sources(juce PRIVATE ${source})
+    unset(source)
     target_compile_definitions(juce PUBLIC JUCE_MODULE_AVAILABLE_juce_${module}=1)
 endforeach()
 
@@ -38,6 +43,15 @@ if(CMAKE_SYSTEM_NAME STREQUAL "Linux")
     pkg_check_modules(JUCE_LIBS REQUIRED IMPORTED_TARGET
         freetype2 gl libpng libjpeg zlib flac vorbis vorbisenc vorbisfile ogg)
     target_link_libraries(juce PUBLIC PkgConfig::JUCE_LIBS Threads::Threads ${CMAKE_DL_LIBS} rt)
+elseif(WIN32)
+    # Inside a plug-in, JUCE's windows leave DPI awareness and unused keys to the host.
+    target_compile_definitions(juce PUBLIC JUCE_MODULE_AVAILABLE_juce_audio_plugin_client=1 NOMINMAX=1)
+
+    # For MSVC, JUCE's sources name these libraries themselves.
+    if(MINGW)
+        target_link_libraries(juce PUBLIC
+            comdlg32 dxgi imm32 ole32 oleaut32 opengl32 rpcrt4 shlwapi uuid version wininet winmm ws2_32 wsock32)
+    endif()
 endif()
 
 set(juce_precompiled_headers

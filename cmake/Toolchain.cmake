@@ -22,6 +22,12 @@ if(CMAKE_SYSTEM_NAME STREQUAL "Linux")
     if(HAVE_LLD)
         add_link_options(-fuse-ld=lld)
     endif()
+elseif(MINGW)
+    # A JUCE module is one large object file, and no host brings MinGW's run-time libraries.
+    add_compile_options(-Wa,-mbig-obj)
+    add_link_options(-static)
+elseif(MSVC)
+    add_compile_options(/bigobj /utf-8)
 endif()
 
 # Linked privately by every target that compiles our own code.

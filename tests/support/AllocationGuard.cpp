@@ -7,8 +7,12 @@ namespace
 thread_local long numAllocations = 0;
 }
 
+#ifndef __has_feature
+#define __has_feature(feature) 0
+#endif
+
 // JUCE's containers and FFTW call the C allocator, so replacing operator new would miss them.
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__) || __has_feature(address_sanitizer)
 
 extern "C" int __sanitizer_install_malloc_and_free_hooks (void (*) (const volatile void*, size_t),
                                                           void (*) (const volatile void*));

@@ -1,0 +1,81 @@
+# Faults of JUCE 7.0.5 that would reach the host. They sit in private code, so the plug-in is built from mended copies of
+# a few files, made here. The tests in tests/host show each fault when its mend is left out.
+
+set(juce_mended_dir ${PROJECT_BINARY_DIR}/juce-mended)
+
+# Takes a file below JUCE's modules folder, then pairs of a text and what replaces it.
+function(vantoril_mend_juce file)
+    file(READ ${JUCE_MODULES_DIR}/${file} original)
+    set(mended "${original}")
+    math(EXPR last "${ARGC} - 1")
+
+    foreach(text_index RANGE 1 ${last} 2)
+        math(EXPR replacement_index "${text_index} + 1")
+        string(FIND "${mended}" "${ARGV${text_index}}" position)
+
+        if(position EQUAL -1)
+            message(WARNING "${file} is not that of JUCE 7.0.5 and is used as it is")
+            set(mended "${original}")
+            break()
+        endif()
+
+        string(REPLACE "${ARGV${text_index}}" "${ARGV${replacement_index}}" mended "${mended}")
+    endforeach()
+
+    # Going through a draft keeps the time stamp of a copy that has not changed.
+    file(WRITE ${juce_mended_dir}/${file}.draft "${mended}")
+    configure_file(${juce_mended_dir}/${file}.draft ${juce_mended_dir}/${file} COPYONLY)
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${JUCE_MODULES_DIR}/${file})
+endfunction()
+
+vantoril_mend_juce(juce_audio_processors/format_types/juce_VST3Common.h
+    # A copy of a vector allocates on the audio thread in every block.
+    "const auto mapping = map[busIndex];"
+    "const auto& mapping = map[busIndex];"
+
+    # A block longer than the host announced overruns the scratch buffer. It now grows, once, for such a host.
+    "auto getArrayOfWritePointers() {"
+    "void fit (int n) { if (n > buffer.getNumSamples()) setSize (buffer.getNumChannels(), n); } auto getArrayOfWritePointers() {"
+    "scratchBuffer.clear();"
+    "scratchBuffer.clear(); scratchBuffer.fit ((int) data.numSamples);")
+
+vantoril_mend_juce(juce_audio_plugin_client/VST3/juce_VST3_Wrapper.cpp
+    # On Linux each wrapper stops JUCE's message thread for its editors and starts it again afterwards, unaware of the
+    # other. With both in one library, two threads would deliver messages at once. This one now shares the VST 2.4
+    # wrapper's counted hold on the thread.
+    "AttachedEventLoop attachedEventLoop;"
+    "AttachedEventLoop attachedEventLoop; std::optional<SharedResourcePointer<HostDrivenEventLoop>> hold;"
+    "if (! MessageManager::getInstance()->isThisTheMessageThread())"
+    "if (! hold) hold.emplace(); if (! MessageManager::getInstance()->isThisTheMessageThread())"
+    "[this]() { messageThread->start(); }"
+    "[this]() { hold.reset(); }"
+
+    # The sizes in a damaged state's header and trailer are followed out of the data.
+    "if (size < 4)"
+    "if (size < 176)"
+    "return loadVST2CcnKBlock (data + headerLen,"
+    "return isPositiveAndNotGreaterThan (headerLen, size - 160) && loadVST2CcnKBlock (data + headerLen,"
+    "auto size = (uint64) sizeAsInt;"
+    "auto size = (uint64) jmax (0, sizeAsInt);"
+    "size -= privateDataSize +"
+    "if (privateDataSize > size - jucePrivDataIdentifierSize - sizeof (uint64)) return; size -= privateDataSize +")
+
+vantoril_mend_juce(juce_audio_plugin_client/VST/juce_VST_Wrapper.cpp
+    # Once two outputs have had the same address, as they may in an empty block, one of them is rendered in a buffer of
+    # twice the announced block size for good. A longer block overruns that. It now grows, once, for such a host.
+    "const bool isMidiEffect = processor->isMidiEffect();"
+    "const bool isMidiEffect = processor->isMidiEffect(); if (numSamples > blockSize * 2) { blockSize = numSamples; deleteTempChannels(); }")
+
+vantoril_mend_juce(juce_opengl/opengl/juce_OpenGLContext.cpp
+    # A new context stays current on the rendering thread until its first frame. When its editor closes before that,
+    # the next frame of another editor crashes in the driver.
+    "case InitResult::success: break;"
+    "case InitResult::success: OpenGLContext::deactivateCurrentContext(); break;")
+
+# A relative include looks beside the including file first, so this copy of the module picks the mended file.
+configure_file(${JUCE_MODULES_DIR}/juce_opengl/juce_opengl.cpp ${juce_mended_dir}/juce_opengl/juce_opengl.cpp COPYONLY)
+set_source_files_properties(${juce_mended_dir}/juce_opengl/juce_opengl.cpp PROPERTIES
+    INCLUDE_DIRECTORIES ${JUCE_MODULES_DIR}/juce_opengl)
+
+# These go in front of JUCE's own. The second lets the copies of the wrappers find what they include by a relative path.
+set(juce_mended_include_dirs ${juce_mended_dir} ${JUCE_MODULES_DIR}/juce_audio_plugin_client/VST3)

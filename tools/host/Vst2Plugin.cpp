@@ -1,0 +1,110 @@
+#include "host/Vst2Plugin.h"
+
+namespace kerv::host
+{
+
+using namespace Vst2;
+
+Vst2Plugin::Vst2Plugin (int numChannels)
+    : effect (library.getEntry<AEffect*(audioMasterCallback)> ("VSTPluginMain") (answerPlugin))
+{
+    require (effect != nullptr && effect->magic == kEffectMagic, "the library gives no VST 2.4 effect");
+    effect->user = this;
+    dispatch (effOpen);
+
+    VstSpeakerArrangement speakers {};
+    speakers.type = numChannels == 1 ? kSpeakerArrMono : numChannels == 2 ? kSpeakerArrStereo : kSpeakerArrUserDefined;
+    speakers.numChannels = numChannels;
+    require (dispatch (effSetSpeakerArrangement, 0, reinterpret_cast<VstIntPtr> (&speakers), &speakers) == 1,
+             "the VST 2.4 effect refuses the channels");
+
+    dispatch (effSetSampleRate, 0, 0, nullptr, sampleRate);
+    dispatch (effSetBlockSize, 0, blockSize);
+    dispatch (effMainsChanged, 0, 1);
+}
+
+Vst2Plugin::~Vst2Plugin()
+{
+    closeEditor();
+    dispatch (effMainsChanged, 0, 0);
+}
+
+void Vst2Plugin::EffectCloser::operator() (AEffect* effect) const
+{
+    effect->dispatcher (effect, effClose, 0, 0, nullptr, 0.0f);
+}
+
+VstIntPtr Vst2Plugin::dispatch (int opcode, int index, VstIntPtr value, void* data, float option)
+{
+    return effect->dispatcher (effect.get(), opcode, index, value, data, option);
+}
+
+VstIntPtr Vst2Plugin::answerPlugin (AEffect* caller, int opcode, int index, VstIntPtr value, void* data, float)
+{
+    switch (opcode)
+    {
+        case audioMasterVersion: return kVstVersion;
+        case audioMasterCanDo: return std::string_view (static_cast<const char*> (data)) == "sizeWindow";
+
+        case audioMasterSizeWindow:
+            static_cast<Vst2Plugin*> (caller->user)->editorWindow->setSize (index, static_cast<int> (value));
+            return 1;
+
+        default: return 0;
+    }
+}
+
+void Vst2Plugin::process (juce::AudioSampleBuffer& input, juce::AudioSampleBuffer& output)
+{
+    effect->processReplacing (effect.get(), const_cast<float**> (input.getArrayOfWritePointers()),
+                              const_cast<float**> (output.getArrayOfWritePointers()), input.getNumSamples());
+}
+
+void Vst2Plugin::setBypassed (bool shouldBypass)
+{
+    require (dispatch (effSetBypass, 0, shouldBypass) == 1, "the VST 2.4 effect has no bypass");
+}
+
+int Vst2Plugin::getLatency()
+{
+    return effect->initialDelay;
+}
+
+juce::MemoryBlock Vst2Plugin::getChunk()
+{
+    void* data = nullptr;
+    const auto size = dispatch (effGetChunk, 0, 0, &data);
+    return { data, static_cast<size_t> (size) };
+}
+
+void Vst2Plugin::setChunk (const juce::MemoryBlock& chunk)
+{
+    dispatch (effSetChunk, 0, static_cast<VstIntPtr> (chunk.getSize()), const_cast<void*> (chunk.getData()));
+}
+
+void Vst2Plugin::openEditor (EditorWindow& window)
+{
+    editorWindow = &window;
+    ERect* bounds = nullptr;
+
+    require (dispatch (effEditOpen, 0, 0, window.getNativeHandle()) == 1
+                 && dispatch (effEditGetRect, 0, 0, &bounds) != 0,
+             "the VST 2.4 editor does not open");
+    window.setSize (bounds->right - bounds->left, bounds->bottom - bounds->top);
+}
+
+void Vst2Plugin::closeEditor()
+{
+    if (editorWindow != nullptr)
+        dispatch (effEditClose);
+
+    editorWindow = nullptr;
+}
+
+void Vst2Plugin::idle()
+{
+    if (editorWindow != nullptr)
+        dispatch (effEditIdle);
+}
+
+} // namespace kerv::host

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "host/HostedPlugin.h"
+#include "host/PluginLibrary.h"
+
+namespace Vst2
+{
+#include <pluginterfaces/vst2.x/aeffect.h>
+}
+
+namespace kerv::host
+{
+
+/** An instance as a VST 2.4 host holds it. */
+class Vst2Plugin final : public HostedPlugin
+{
+public:
+    explicit Vst2Plugin (int numChannels);
+    ~Vst2Plugin() override;
+
+    [[nodiscard]] const Vst2::AEffect& getEffect() const { return *effect; }
+    Vst2::VstIntPtr dispatch (int opcode, int index = 0, Vst2::VstIntPtr value = 0, void* data = nullptr,
+                              float option = 0.0f);
+
+    void process (juce::AudioSampleBuffer& input, juce::AudioSampleBuffer& output) override;
+    void setBypassed (bool shouldBypass) override;
+    [[nodiscard]] int getLatency() override;
+    [[nodiscard]] juce::MemoryBlock getChunk() override;
+    void setChunk (const juce::MemoryBlock& chunk) override;
+    void openEditor (EditorWindow& window) override;
+    void closeEditor() override;
+    void idle() override;
+
+private:
+    struct EffectCloser
+    {
+        void operator() (Vst2::AEffect* effect) const;
+    };
+
+    static Vst2::VstIntPtr answerPlugin (Vst2::AEffect*, int opcode, int index, Vst2::VstIntPtr value, void* data,
+                                         float);
+
+    PluginLibrary library { PluginLibrary::getLinkFile() };
+    const std::unique_ptr<Vst2::AEffect, EffectCloser> effect;
+    EditorWindow* editorWindow = nullptr;
+};
+
+} // namespace kerv::host

@@ -87,7 +87,7 @@ void SavedState::addReference (const juce::String& analyserId, const juce::Strin
     reference->setAttribute ("master", false);
 
     auto* channelSwitch = reference->createNewChildElement ("refchannelswitches")->createNewChildElement ("parameter");
-    channelSwitch->setAttribute ("name", channel);
+    channelSwitch->setAttribute ("name", "ref" + channel);
     channelSwitch->setAttribute ("value", 1);
 }
 

@@ -1,5 +1,5 @@
 # Faults of JUCE 7.0.5 that would reach the host. They sit in private code, so the plug-in is built from mended copies of
-# a few files, made here. The tests in tests/host show each fault when its mend is left out.
+# a few files, made here. A test shows each fault when its mend is left out.
 
 set(juce_mended_dir ${PROJECT_BINARY_DIR}/juce-mended)
 
@@ -72,10 +72,18 @@ vantoril_mend_juce(juce_opengl/opengl/juce_OpenGLContext.cpp
     "case InitResult::success: break;"
     "case InitResult::success: OpenGLContext::deactivateCurrentContext(); break;")
 
-# A relative include looks beside the including file first, so this copy of the module picks the mended file.
-configure_file(${JUCE_MODULES_DIR}/juce_opengl/juce_opengl.cpp ${juce_mended_dir}/juce_opengl/juce_opengl.cpp COPYONLY)
-set_source_files_properties(${juce_mended_dir}/juce_opengl/juce_opengl.cpp PROPERTIES
-    INCLUDE_DIRECTORIES ${JUCE_MODULES_DIR}/juce_opengl)
+vantoril_mend_juce(juce_gui_basics/windows/juce_ComponentPeer.cpp
+    # A click makes an X11 window manager focus the host's window, and ours takes the focus back. When the news of that
+    # arrives, the component from before the click gets the keys, in place of the text editor that the click opened.
+    "if (component.isParentOf (lastFocusedComponent)"
+    "if (component.hasKeyboardFocus (true)) return; if (component.isParentOf (lastFocusedComponent)")
+
+# A relative include looks beside the including file first, so these copies of the modules pick the mended files.
+foreach(module IN ITEMS juce_gui_basics juce_opengl)
+    configure_file(${JUCE_MODULES_DIR}/${module}/${module}.cpp ${juce_mended_dir}/${module}/${module}.cpp COPYONLY)
+    set_source_files_properties(${juce_mended_dir}/${module}/${module}.cpp PROPERTIES
+        INCLUDE_DIRECTORIES ${JUCE_MODULES_DIR}/${module})
+endforeach()
 
 # These go in front of JUCE's own. The second lets the copies of the wrappers find what they include by a relative path.
 set(juce_mended_include_dirs ${juce_mended_dir} ${JUCE_MODULES_DIR}/juce_audio_plugin_client/VST3)

@@ -143,6 +143,20 @@ TEST_F (EditorTest, UndoAndRedoAnswerToButtonsAndKeysAndLeaveOtherKeysToTheHost)
     EXPECT_FALSE (instance->getHistory().canRedo());
 }
 
+TEST_F (EditorTest, TypingSurvivesTheWindowManagersPlayWithTheFocus)
+{
+    auto& slider = findSlider (*editor, slope());
+
+    mouse->click (slider);
+    editor->getPeer()->handleFocusLoss();
+    mouse->doubleClick (slider);
+    editor->getPeer()->handleFocusGain();
+
+    mouse->type ("3");
+    mouse->pressKey (juce::KeyPress (juce::KeyPress::returnKey));
+    EXPECT_EQ (slope().getValue(), 3.0);
+}
+
 TEST_F (EditorTest, TheOtherCommandsAnswerWhenInvoked)
 {
     const auto file = folders.root.getChildFile ("saved.xml");

@@ -47,7 +47,7 @@ fuzz: packages
 	cmake --preset fuzz
 	cmake --build build/fuzz -j $(JOBS) --target vantoril_fuzzer
 	mkdir -p build/fuzz/corpus
-	cd build/fuzz && env -u DISPLAY tests/vantoril_fuzzer corpus $(CURDIR)/tests/fuzz/inputs \
+	cd build/fuzz && env -u DISPLAY TMPDIR=/dev/shm tests/vantoril_fuzzer corpus $(CURDIR)/tests/fuzz/inputs \
 		-fork=$(JOBS) -ignore_timeouts=0 -ignore_ooms=0 -timeout=30 -max_total_time=$(FUZZ_SECONDS)
 
 check-windows: packages

@@ -45,7 +45,7 @@ void playAndDraw (TestInstance& instance)
 
 } // namespace
 
-void feedReader (std::string_view input)
+void feedReader (std::string_view input, bool shouldDraw)
 {
     if (input.empty())
         return;
@@ -72,7 +72,11 @@ void feedReader (std::string_view input)
     }
 
     instance.restoreChunk (instance.saveChunk());
-    playAndDraw (instance);
+
+    if (shouldDraw)
+        playAndDraw (instance);
+
+    deliverMessages();
     file.deleteFile();
 }
 

@@ -5,11 +5,11 @@
 namespace kerv::test
 {
 
-/** Hands a document to one of the plug-in's readers, and then saves and draws whatever that made of it.
+/** Hands a document to one of the plug-in's readers, and then saves, and perhaps draws, whatever that made of it.
 
     The first byte picks the reader: 'c' for the state chunk's text, 'p' for a preset, 's' for a skin, 'm' for the
     frequency marks, 't' for the text table and anything else for a raw chunk. Needs JUCE and DataFolders.
 */
-void feedReader (std::string_view input);
+void feedReader (std::string_view input, bool shouldDraw);
 
 } // namespace kerv::test

@@ -21,7 +21,7 @@ TEST_F (ReplayTest, TheFuzzersSeedsAndFindingsAreHarmless)
     for (const auto& input : inputs)
     {
         std::cout << input.getFileName() << std::endl;
-        feedReader (readDocument (input));
+        feedReader (readDocument (input), true);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "parameters/modulation/ModulationConnection.h"
 
+#include "editor/rows/ModulationConnectionGUI.h"
 #include "foundation/model/Xml.h"
 #include "parameters/modulation/ModulationSource.h"
 
@@ -88,8 +89,6 @@ std::vector<ModulationNode*> ModulationConnection::getLivingEnds() const
 //======================================================================================================================
 void ModulationConnection::update()
 {
-    detach();
-
     if (isInLiveList())
     {
         const StateLock lock;
@@ -98,8 +97,7 @@ void ModulationConnection::update()
             end->connections.addIfNotAlreadyThere (this);
     }
 
-    if (shouldRun())
-        attach();
+    setAttached (shouldRun());
 
     if (auto* sourceList = source != nullptr ? source->getSourceList() : nullptr)
     {
@@ -111,37 +109,48 @@ void ModulationConnection::update()
         connectionSource->notifyListeners();
 }
 
-void ModulationConnection::attach()
+void ModulationConnection::setAttached (bool shouldBeAttached)
+{
+    {
+        // In one go, or a block could be rendered in between and miss a connection that never stopped running.
+        std::optional<juce::ScopedLock> lock;
+
+        if (target != nullptr)
+            lock.emplace (target->runningLock);
+
+        leaveRunningConnections();
+
+        if (shouldBeAttached)
+            joinRunningConnections();
+    }
+
+    for (auto* end : getLivingEnds())
+        end->sendChangeMessage();
+}
+
+void ModulationConnection::joinRunningConnections()
 {
     chosenBuffer = poly ? &source->getPolyBuffer() : &source->getBuffer();
     currentBuffer = needsOwnBuffer() ? &ownBuffer : chosenBuffer;
 
     (poly ? source->polyConnections : source->monoConnections).add (this);
+    (voiceConstant ? target->voiceConstantConnections : target->mainConnections).add (this);
 
     if (voiceConstant)
         source->voiceConstantConnections.add (this);
-
-    const juce::ScopedLock lock (target->runningLock);
-    (voiceConstant ? target->voiceConstantConnections : target->mainConnections).add (this);
 }
 
-void ModulationConnection::detach()
+void ModulationConnection::leaveRunningConnections()
 {
     if (target != nullptr)
-    {
-        const juce::ScopedLock lock (target->runningLock);
-        target->mainConnections.removeFirstMatchingValue (this);
-        target->voiceConstantConnections.removeFirstMatchingValue (this);
-    }
+        for (auto* running : { &target->mainConnections, &target->voiceConstantConnections })
+            running->removeFirstMatchingValue (this);
 
     if (source != nullptr)
         for (auto* running : { &source->monoConnections, &source->polyConnections, &source->voiceConstantConnections })
             running->removeFirstMatchingValue (this);
 
     chosenBuffer = currentBuffer = nullptr;
-
-    for (auto* end : getLivingEnds())
-        end->sendChangeMessage();
 }
 
 std::span<const double> ModulationConnection::render (int numSamples)
@@ -203,6 +212,11 @@ void ModulationConnection::changeListenerCallback (juce::ChangeBroadcaster*)
 }
 
 //======================================================================================================================
+std::unique_ptr<juce::Component> ModulationConnection::createComponent()
+{
+    return std::make_unique<ModulationConnectionGUI> (*this);
+}
+
 juce::String ModulationConnection::getDisplayText() const
 {
     const auto nameOf = [] (const ModulationNode* end) { return end != nullptr ? end->getName() : juce::String(); };

@@ -40,7 +40,7 @@ public:
 
     /** Attaches or detaches the connection according to shouldRun(). */
     void update();
-    void detach();
+    void detach() { setAttached (false); }
     [[nodiscard]] bool shouldRun() const { return isInLiveList() && isEffective(); }
     [[nodiscard]] bool isEffective() const;
     [[nodiscard]] bool isRegistered() const { return chosenBuffer != nullptr; }
@@ -52,6 +52,7 @@ public:
 
     virtual void targetValueChanged() {}
 
+    [[nodiscard]] std::unique_ptr<juce::Component> createComponent() override;
     [[nodiscard]] juce::String getDisplayText() const;
     void setHighlighted (bool shouldBeHighlighted) override;
     void hideOverlays();
@@ -72,7 +73,9 @@ protected:
     void aboutToBeTrashed (KERVHistory* history) override;
 
 private:
-    void attach();
+    void setAttached (bool shouldBeAttached);
+    void joinRunningConnections();
+    void leaveRunningConnections();
     [[nodiscard]] bool isInLiveList() const;
     [[nodiscard]] bool needsOwnBuffer() const;
     [[nodiscard]] std::vector<ModulationNode*> getLivingEnds() const;

@@ -119,7 +119,6 @@ void ModulationList::clear (KERVHistory* history)
 
 void ModulationList::itemAdded (ModulationConnection&)
 {
-    handleAsyncUpdate();
     notifyListeners();
 }
 

@@ -17,7 +17,7 @@ juce::String ModulationNode::getNodeName() const
 
 void ModulationNode::removeAllConnections (KERVHistory* history)
 {
-    while (auto* connection = connections.getLast())
+    for (auto* connection : lastFirst (connections))
     {
         if (history != nullptr)
             connection->remove (true, history);

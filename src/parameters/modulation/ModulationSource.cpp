@@ -1,5 +1,6 @@
 #include "parameters/modulation/ModulationSource.h"
 
+#include "editor/rows/ModulationSourceGUI.h"
 #include "foundation/ui/SVGIcon.h"
 #include "parameters/modulation/ModulationConnection.h"
 
@@ -42,6 +43,11 @@ const juce::Array<ModulationConnection*>& ModulationSource::getVoiceConstantConn
 ModulationSourceList* ModulationSource::getSourceList() const
 {
     return dynamic_cast<ModulationSourceList*> (getOwnerList());
+}
+
+std::unique_ptr<juce::Component> ModulationSource::createComponent()
+{
+    return std::make_unique<ModulationSourceGUI> (*this);
 }
 
 juce::Path ModulationSource::getIconPath() const

@@ -40,6 +40,7 @@ public:
     [[nodiscard]] juce::String getIdString() const { return getId().toString(); }
     [[nodiscard]] bool hasId (const juce::String& idString) const { return getIdString() == idString; }
 
+    [[nodiscard]] std::unique_ptr<juce::Component> createComponent() override;
     [[nodiscard]] juce::String getIconName() const override { return "start"; }
     [[nodiscard]] juce::Path getIconPath() const;
 

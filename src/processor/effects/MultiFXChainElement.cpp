@@ -1,7 +1,11 @@
 #include "processor/effects/MultiFXChainElement.h"
 
+#include "editor/rows/MultiFXChainElemtGUI.h"
+#include "editor/rows/MultiFXEditor.h"
+#include "editor/rows/MultiFXGUI.h"
 #include "foundation/model/XmlAbleFactory.h"
 #include "foundation/services/Translate.h"
+#include "foundation/ui/Units.h"
 #include "parameters/controls/ParameterPropertyComp.h"
 #include "processor/effects/MultiFXChain.h"
 
@@ -12,6 +16,7 @@ namespace
 
 constexpr int latencyPerPhase = 48;
 constexpr size_t numMainParameters = 5;
+constexpr auto compactEditorHeight = static_cast<int> (1.2 * units::row);
 
 std::span<float> getChannel (juce::AudioSampleBuffer& buffer, int channel)
 {
@@ -344,14 +349,21 @@ PropertySource::Components MultiFXChainElement::getPropertyComponents()
     return createPropertyRows ({ &mono, &dry });
 }
 
+std::unique_ptr<juce::Component> MultiFXChainElement::createComponent()
+{
+    return std::make_unique<MultiFXChainElemtGUI> (*this);
+}
+
 std::unique_ptr<juce::Component> MultiFXChainElement::createGUI()
 {
-    return nullptr;
+    auto editor = std::make_unique<MultiFXGUI> (*this, true);
+    editor->setSize (editor->getWidth(), compactEditorHeight);
+    return editor;
 }
 
 std::unique_ptr<juce::Component> MultiFXChainElement::createLayoutComponent()
 {
-    return nullptr;
+    return std::make_unique<MultiFXEditor> (*this);
 }
 
 //======================================================================================================================

@@ -128,6 +128,7 @@ public:
     [[nodiscard]] juce::String getIconName() const override { return XmlAbleFactoryProduct::getIconName(); }
     [[nodiscard]] juce::String getPropertySectionName() const override;
     [[nodiscard]] Components getPropertyComponents() override;
+    [[nodiscard]] std::unique_ptr<juce::Component> createComponent() override;
     [[nodiscard]] std::unique_ptr<juce::Component> createLayoutComponent() override;
     [[nodiscard]] juce::StringArray getLayoutSlotNames() const override { return { ModulationNode::waveViewSlot }; }
     [[nodiscard]] juce::Array<ModulationConnection*> getConnections() const override;

@@ -1,5 +1,6 @@
 #include "processor/items/AudioItem.h"
 
+#include "editor/rows/AudioItemComp.h"
 #include "foundation/dragdrop/GrovanTreeItemDragAndDropComponent.h"
 #include "foundation/model/Xml.h"
 #include "foundation/services/Dialogs.h"
@@ -133,6 +134,11 @@ bool AudioItem::hasOnlyClient (const AudioItemClient& client) const
 }
 
 //======================================================================================================================
+std::unique_ptr<juce::Component> AudioItem::createComponent()
+{
+    return std::make_unique<AudioItemComp> (*this);
+}
+
 void AudioItem::showContextMenu (juce::Component& from)
 {
     if (list == nullptr)

@@ -75,6 +75,7 @@ public:
 
     //==================================================================================================================
     [[nodiscard]] bool canRemove() const override { return ! locked.isOn(); }
+    [[nodiscard]] std::unique_ptr<juce::Component> createComponent() override;
     void showContextMenu (juce::Component& from) override;
 
     /** A dropped file of this item's kind replaces the item. */

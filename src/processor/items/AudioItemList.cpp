@@ -321,7 +321,8 @@ void AudioItemList::paintListBoxItem (int row, juce::Graphics& g, int width, int
 juce::Component* AudioItemList::refreshComponentForRow (int row, bool, juce::Component* existing)
 {
     // The list box hands the old row over, and one past the end would go on showing an item that has moved up.
-    const std::unique_ptr<juce::Component> oldRow (existing);
+    // It goes before the new one is made, since it hides the panels that the new one shows.
+    std::unique_ptr<juce::Component> { existing }.reset();
 
     auto* item = getItem (row);
     return item != nullptr ? item->createComponent().release() : nullptr;

@@ -79,7 +79,9 @@ protected:
 
         AudioItemList::insertItem (item, index);
         itemAdded (typed);
-        itemActiveChanged (typed, false);
+
+        // At once, so that no block runs the item out of its place, or against a mute or a solo.
+        handleAsyncUpdate();
     }
 
     void removeItem (ListItem& item) override

@@ -33,6 +33,11 @@ bool AudioDragAndDropContainer::shouldDropFilesWhenDraggedExternally (
     return true;
 }
 
+void AudioDragAndDropContainer::fileDragEnter (const juce::StringArray& paths, int, int)
+{
+    startDrag (dragDescription::internal, GrovanTreeItemDragAndDropComponent::fillFromDesktop (paths), {});
+}
+
 void AudioDragAndDropContainer::notifyDragStarted (const juce::DragAndDropTarget::SourceDetails& details)
 {
     if (isDragAndDropActive())

@@ -55,13 +55,7 @@ void AudioDragAndDropTarget::itemDropped (const SourceDetails& details)
 
 void AudioDragAndDropTarget::filesDropped (const juce::StringArray& paths, int x, int y)
 {
-    auto& drag = *GrovanTreeItemDragAndDropComponent::getClearedInstance();
-    drag.setModifiers ({});
-
-    for (int i = paths.size(); --i >= 0;)
-        drag.addFile (paths[i]);
-
-    handleDrop (x, y, drag);
+    handleDrop (x, y, GrovanTreeItemDragAndDropComponent::fillFromDesktop (paths));
 }
 
 } // namespace kerv

@@ -64,9 +64,4 @@ GrovanTreeItemDragAndDropComponent& GrovanDragAndDropTarget::prepareDrop()
     return drag;
 }
 
-void GrovanDragAndDropTarget::componentParentHierarchyChanged (juce::Component&)
-{
-    registerWithContainer (findDragContainer (&dropOwner));
-}
-
 } // namespace kerv

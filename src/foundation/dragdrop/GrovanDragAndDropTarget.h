@@ -33,7 +33,8 @@ protected:
 
 private:
     GrovanTreeItemDragAndDropComponent& prepareDrop();
-    void componentParentHierarchyChanged (juce::Component&) override;
+    void reRegister() { registerWithContainer (findDragContainer (&dropOwner)); }
+    void componentParentHierarchyChanged (juce::Component&) override { reRegister(); }
 
     juce::Component& dropOwner;
 };

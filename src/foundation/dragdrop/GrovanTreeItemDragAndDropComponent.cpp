@@ -33,6 +33,17 @@ GrovanTreeItemDragAndDropComponent* GrovanTreeItemDragAndDropComponent::getClear
     return drag;
 }
 
+GrovanTreeItemDragAndDropComponent& GrovanTreeItemDragAndDropComponent::fillFromDesktop (const juce::StringArray& paths)
+{
+    auto& drag = *getClearedInstance();
+    drag.setModifiers ({});
+
+    for (int i = paths.size(); --i >= 0;)
+        drag.addFile (paths[i]);
+
+    return drag;
+}
+
 void GrovanTreeItemDragAndDropComponent::clear()
 {
     objects.clear();

@@ -19,6 +19,9 @@ public:
     /** All that an owner does on each mouse-drag event: refills the singleton and, the first time, starts the drag. */
     static bool dragObject (DraggableObject& object, juce::Component& owner, const juce::MouseEvent& event);
 
+    /** Refills the singleton with files that are dragged in from outside, last first. */
+    static GrovanTreeItemDragAndDropComponent& fillFromDesktop (const juce::StringArray& paths);
+
     static GrovanTreeItemDragAndDropComponent* getClearedInstance();
 
     /** Forgets the objects and files; the history and the modifiers stay. */

@@ -203,6 +203,11 @@ void AudioItem::readXmlAttributes (const juce::XmlElement& xml, XmlMode mode, KE
     sendChangeMessage();
 }
 
+void addDraggedItem (GrovanTreeItemDragAndDropComponent& drag, AudioItem& item)
+{
+    drag.addDraggedObject (item);
+}
+
 AudioItem* getFirstAudioItem (const GrovanTreeItemDragAndDropComponent& drag)
 {
     return drag.getFirstDragged<AudioItem>();

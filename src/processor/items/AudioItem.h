@@ -110,6 +110,8 @@ private:
     JUCE_DECLARE_WEAK_REFERENCEABLE (AudioItem)
 };
 
+void addDraggedItem (GrovanTreeItemDragAndDropComponent& drag, AudioItem& item);
+
 /** The audio item that was added to the drag last. */
 [[nodiscard]] AudioItem* getFirstAudioItem (const GrovanTreeItemDragAndDropComponent& drag);
 

@@ -19,6 +19,19 @@ local function create_project()
     end
 end
 
+-- The meter stands behind the insert, and the backend plays its tone at -18 dB.
+local function tone_arrives(track)
+    for _ = 1, 300 do
+        if math.abs(track:peak_meter():meter_level(0, ARDOUR.MeterType.MeterPeak) + 18) < 0.1 then
+            return true
+        end
+
+        sleep(0.1)
+    end
+
+    return false
+end
+
 if snapshot == "saved" then
     create_project()
 else
@@ -26,8 +39,7 @@ else
 end
 
 Session:request_roll(ARDOUR.TransportRequestSource.TRS_UI)
-sleep(2)
-Session:request_stop(false, false, ARDOUR.TransportRequestSource.TRS_UI)
+sleep(1)
 
 for name in pairs(formats) do
     local track = Session:route_by_name(name)
@@ -35,10 +47,9 @@ for name in pairs(formats) do
     assert(not insert:isnil() and insert:active(), "no instance runs as " .. name)
     assert(insert:to_insert():plugin(0):maker() == "Kervworks", "the vendor is wrong as " .. name)
 
-    -- The meter stands behind the insert, and the backend plays its tone at -18 dB.
-    local level = track:peak_meter():meter_level(0, ARDOUR.MeterType.MeterPeak)
-    assert(math.abs(level + 18) < 0.1, "the tone leaves at " .. level .. " dB as " .. name)
+    assert(tone_arrives(track), "the tone does not leave as it came as " .. name)
 end
 
+Session:request_stop(false, false, ARDOUR.TransportRequestSource.TRS_UI)
 Session:save_state(snapshot, false, false, false, false, false)
 close_session()

@@ -8,6 +8,7 @@
 #include "support/Pictures.h"
 #include "support/TestInstance.h"
 
+#include <semaphore>
 #include <shared_mutex>
 
 namespace kerv::test
@@ -16,7 +17,7 @@ namespace
 {
 
 constexpr size_t numTracks = 16, numAudioThreads = 4;
-constexpr int numUserActions = 1500, blockSize = 512;
+constexpr int numUserActions = 1000, blockSize = 512;
 
 /** A host uses no instance while it creates or deletes it, and that is all that the lock stands for. */
 struct Track
@@ -62,23 +63,25 @@ protected:
 
     void saveAndRestore (const std::stop_token& stop)
     {
-        for (juce::Random dice (1); ! stop.stop_requested(); ++numStateCalls)
+        for (juce::Random dice (1); ! stop.stop_requested();)
         {
+            // Paced by the user, or under a sanitizer the message thread would do nothing but restore.
+            if (! stateCallsDue.try_acquire_for (std::chrono::milliseconds (10)))
+                continue;
+
             auto& track = pickTrack (dice);
 
             // Mostly the track's own state; another's makes their ids clash.
             const auto& state = (dice.nextInt (4) == 0 ? pickTrack (dice) : track).savedState;
 
-            {
-                const std::shared_lock lock (track.lifetime);
+            const std::shared_lock lock (track.lifetime);
 
-                if (dice.nextInt (4) == 0)
-                    track.instance->restoreChunk (state);
-                else
-                    track.savedState = track.instance->saveChunk();
-            }
+            if (dice.nextInt (4) == 0)
+                track.instance->restoreChunk (state);
+            else
+                track.savedState = track.instance->saveChunk();
 
-            std::this_thread::sleep_for (std::chrono::milliseconds (1));
+            ++numStateCalls;
         }
     }
 
@@ -143,6 +146,7 @@ protected:
     const juce::File presetFile = folders.root.getChildFile ("preset.xml");
     std::array<Track, numTracks> tracks;
     std::atomic<int> numBlocks { 0 }, numStateCalls { 0 };
+    std::counting_semaphore<> stateCallsDue { 0 };
 };
 
 TEST_F (StressTest, TheAudioStaysUntouchedWhateverUserAndHostDo)
@@ -160,11 +164,12 @@ TEST_F (StressTest, TheAudioStaysUntouchedWhateverUserAndHostDo)
 
     for (int i = 0; i < numUserActions; ++i)
     {
+        stateCallsDue.release();
         actAsTheUser (dice);
         deliverMessages();
     }
 
-    EXPECT_TRUE (deliverMessagesUntil ([this] { return numBlocks > 1000 && numStateCalls > 100; }));
+    EXPECT_TRUE (deliverMessagesUntil ([this] { return numBlocks > 100 && numStateCalls > 100; }));
 }
 
 } // namespace

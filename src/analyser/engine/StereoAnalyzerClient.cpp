@@ -1,5 +1,6 @@
 #include "analyser/engine/StereoAnalyzerClient.h"
 
+#include "analyser/engine/CurvePainting.h"
 #include "analyser/model/AnalyserReference.h"
 
 namespace kerv
@@ -42,25 +43,12 @@ void StereoAnalyzer::Client::paintCurve (juce::Graphics& g, int width, int heigh
     if (heights.empty())
         return;
 
-    const auto bottom = static_cast<float> (height);
-    juce::Path path;
-    path.startNewSubPath (static_cast<float> (width), bottom);
-    path.lineTo (0.0f, bottom);
-
-    for (size_t x = 0; x < heights.size(); ++x)
-        path.lineTo (static_cast<float> (x), std::clamp (heights[x], 0.0f, bottom));
-
     const auto colour = getAnalyser()->getChannelColour (getSpectrumIndex());
 
     if (getReference() != nullptr && getReference()->isOwn())
-    {
-        g.setColour (colour.withAlpha (outlineAlpha));
-        g.strokePath (path, juce::PathStrokeType (outlineThickness));
-    }
+        strokeCurve (g, heights, height, colour.withAlpha (outlineAlpha), outlineThickness);
 
-    path.closeSubPath();
-    g.setColour (colour.withAlpha (fillAlpha));
-    g.fillPath (path);
+    fillBelowCurve (g, heights, height, colour.withAlpha (fillAlpha));
 }
 
 } // namespace kerv

@@ -10,7 +10,7 @@ class AnalyserReferences;
 /** One analyser that an instance shows: its own, or another instance's. Message thread.
 
     The reference follows the analyser's instance name and id, and keeps both when the analyser goes. Renaming it
-   renames that instance.
+    renames that instance.
 */
 class AnalyserReference : public ListItem, public virtual SimpleNamableObject, protected juce::ChangeListener
 {

@@ -7,6 +7,23 @@
 
 namespace kerv
 {
+namespace
+{
+
+void removeReference (AnalyserReference& reference, juce::Component& origin)
+{
+    reference.remove (true, HistorySource::beginTransaction ("remove reference", &origin));
+}
+
+void toggleReference (AnalyserReferences& references, Analyser& analyser, juce::Component& origin)
+{
+    if (auto* existing = references.findReference (analyser))
+        removeReference (*existing, origin);
+    else
+        references.addReference (analyser, HistorySource::beginTransaction ("add reference", &origin));
+}
+
+} // namespace
 
 StereoAnalyzer::Reference::UI::UI (Reference& referenceToShow)
     : AnalyserReferenceGUI (referenceToShow),
@@ -16,7 +33,7 @@ StereoAnalyzer::Reference::UI::UI (Reference& referenceToShow)
     button.onClick = [this]
     {
         if (reference != nullptr && reference->getOwnerList() != nullptr)
-            isOwnRow ? showInstanceMenu() : removeReference (*reference);
+            isOwnRow ? showInstanceMenu() : removeReference (*reference, *this);
     };
 
     addAndMakeVisible (switcher);
@@ -57,27 +74,15 @@ void StereoAnalyzer::Reference::UI::showInstanceMenu()
             menu.addItem (listed.size(), other->getInstanceName(), true, references.findReference (*other) != nullptr);
     }
 
-    Dialogs::showMenu (menu, this,
-                       [this, listed] (int id)
+    // The rows are made anew whenever that happens, so the menu belongs to their column.
+    auto& column = getParentComponent() != nullptr ? *getParentComponent() : *this;
+
+    Dialogs::showMenu (menu, &column,
+                       [&column, own = reference, listed] (int id)
                        {
-                           if (auto* chosen = listed[id - 1].get(); chosen != nullptr && reference != nullptr)
-                               toggleReferenceTo (*chosen);
+                           if (auto* chosen = listed[id - 1].get(); chosen != nullptr && own != nullptr)
+                               toggleReference (*own->getOwnerList(), *chosen, column);
                        });
-}
-
-void StereoAnalyzer::Reference::UI::toggleReferenceTo (Analyser& other)
-{
-    auto& references = *reference->getOwnerList();
-
-    if (auto* existing = references.findReference (other))
-        removeReference (*existing);
-    else
-        references.addReference (other, HistorySource::beginTransaction ("add reference", this));
-}
-
-void StereoAnalyzer::Reference::UI::removeReference (AnalyserReference& doomed)
-{
-    doomed.remove (true, HistorySource::beginTransaction ("remove reference", this));
 }
 
 } // namespace kerv

@@ -19,8 +19,6 @@ public:
 
 private:
     void showInstanceMenu();
-    void toggleReferenceTo (Analyser& other);
-    void removeReference (AnalyserReference& doomed);
 
     const bool isOwnRow;
     StereoAnalyzerChannelSwitcherGUI switcher;

@@ -1,0 +1,361 @@
+#include "analyser/engine/StereoAnalyzerClient.h"
+#include "analyser/model/StereoAnalyzerReference.h"
+
+#include "analyser/Tones.h"
+#include "support/AllocationGuard.h"
+#include "support/Buffers.h"
+#include "support/JuceTest.h"
+
+#include <thread>
+
+namespace kerv::test
+{
+namespace
+{
+
+using testing::Each;
+using testing::ElementsAre;
+using testing::FloatNear;
+using testing::Lt;
+
+constexpr int width = 900, height = 500;
+
+double toPixel (double frequency)
+{
+    return (width - 1) * (1.0 + std::log (frequency / 22000.0) / std::log (2205.0));
+}
+
+/** One curve of the source as the viewer's editor would show it, read back in dB. */
+struct Curve
+{
+    struct Peak
+    {
+        double pixel, level;
+    };
+
+    Curve (TestInstance& source, TestInstance& viewer, int index = StereoSpectra::left)
+        : client (index, reference, source.getModel().getAnalyser())
+    {
+        client.attachSettings (viewer.getSettings());
+    }
+
+    std::vector<double> getLevels()
+    {
+        const auto& settings = *client.getSettings();
+        std::vector<double> levels;
+
+        for (const auto y : client.advanceCurve (width, height))
+            levels.push_back ((0.5 - y / height) * settings.getRange() - settings.getCenter());
+
+        return levels;
+    }
+
+    Peak getPeak()
+    {
+        const auto levels = getLevels();
+        const auto highest = std::ranges::max_element (levels);
+        return { static_cast<double> (highest - levels.begin()), *highest };
+    }
+
+    StereoAnalyzer::Reference reference;
+    StereoAnalyzer::Client client;
+};
+
+struct ReadingTest : JuceTest
+{
+    ReadingTest()
+    {
+        instance.prepare();
+        settings.release.setValue (0.0);
+        settings.slope.setValue (0.0);
+        deliverMessages();
+    }
+
+    void expectTonesInPlace (TestInstance& source, Curve& curve)
+    {
+        const auto bin = getBinWidth (source.getSettings());
+
+        for (const auto frequency : { 50.0, 100.0, 440.0, 1000.0, 1500.0, 4321.0, 10000.0, 15001.0, 18000.0 })
+        {
+            for (const auto phase : { 0.0, 0.9, juce::MathConstants<double>::halfPi })
+            {
+                SCOPED_TRACE (testing::Message() << frequency << " Hz, phase " << phase << ", bins of " << bin);
+                play (source, { .frequency = frequency, .phase = phase });
+
+                const auto peak = curve.getPeak();
+                const auto place = toPixel (frequency);
+                EXPECT_NEAR (peak.pixel, place, std::max (1.0, place - toPixel (frequency - bin)));
+
+                // Without a window, a tone half way between two bins loses 4 dB, and a little more near 0 Hz.
+                EXPECT_NEAR (peak.level, getLevelOf (0.5, source.getSettings()) - 2.0, 3.0);
+            }
+        }
+    }
+
+    TestInstance instance;
+    AnalyserSettings& settings = instance.getSettings();
+};
+
+TEST_F (ReadingTest, TonesPeakAtTheirPlaceAtAnyRateAndPhase)
+{
+    Curve curve (instance, instance);
+
+    for (const auto rate : { 44100.0, 48000.0, 96000.0 })
+    {
+        instance.prepare (rate);
+        expectTonesInPlace (instance, curve);
+    }
+}
+
+TEST_F (ReadingTest, ACurveFollowsTheOrderOfTheAnalyserThatItShows)
+{
+    TestInstance other;
+    other.prepare();
+    Curve foreign (other, instance), own (instance, instance);
+
+    for (const auto order : { 12, 15 })
+    {
+        other.getSettings().order.setValue (order);
+        expectTonesInPlace (other, foreign);
+    }
+
+    play (instance, {});
+    settings.order.setValue (14);
+    expectTonesInPlace (instance, own);
+}
+
+TEST_F (ReadingTest, AToneOnABinReadsItsLevelAtAnyPhaseAndSixDecibelsMoreWhenDoubled)
+{
+    Curve curve (instance, instance);
+
+    // From many pixels to a bin, through about one, to many bins to a pixel.
+    for (const auto bin : { 9, 60, 110, 125, 256, 1707, 1712, 3000 })
+    {
+        for (const auto& [amplitude, phase] : { std::pair { 0.25, 0.0 }, { 0.25, 1.0 }, { 0.5, 1.5708 } })
+        {
+            play (instance, { bin * getBinWidth (settings), amplitude, 0.0, phase });
+            EXPECT_NEAR (curve.getPeak().level, getLevelOf (amplitude, settings), 0.01) << bin << ", " << phase;
+        }
+    }
+}
+
+TEST_F (ReadingTest, LeftRightMidAndSideSeparate)
+{
+    std::list<Curve> curves;
+
+    for (int index = 0; index < StereoSpectra::count; ++index)
+        curves.emplace_back (instance, instance, index);
+
+    const auto expectAmplitudes = [&] (std::array<double, 4> amplitudes)
+    {
+        for (auto& curve : curves)
+        {
+            const auto index = static_cast<size_t> (curve.client.getSpectrumIndex());
+            const auto gain = std::pow (10.0, (curve.getPeak().level - getLevelOf (1.0, settings)) / 20.0);
+            EXPECT_NEAR (gain, amplitudes[index], 1.0e-4) << index;
+        }
+    };
+
+    for (const auto& [left, right] : { std::pair { 0.5, 0.0 }, { 0.0, 0.5 }, { 0.5, 0.5 }, { 0.5, -0.25 } })
+    {
+        play (instance, { 1500.0, left, right });
+        expectAmplitudes ({ left, std::abs (right), left + right, std::abs (left - right) });
+    }
+
+    juce::AudioSampleBuffer mono (1, settings.getBlockSize());
+
+    for (int n = 0; n < mono.getNumSamples(); ++n)
+        mono.setSample (0, n, n % 4 == 0 ? 1.0f : n % 4 == 2 ? -1.0f : 0.0f);
+
+    instance.process (mono);
+    expectAmplitudes ({ 1.0, 1.0, 2.0, 0.0 });
+}
+
+TEST_F (ReadingTest, CenterRangeAndSlopePlaceTheCurveEvenWhileNoAudioComes)
+{
+    Curve curve (instance, instance);
+    play (instance, { 6000.0, 2.0 / settings.getBlockSize() });
+    const auto getTop = [&] { return std::ranges::min (curve.client.advanceCurve (width, height)); };
+
+    EXPECT_NEAR (getTop(), height / 2, 0.1);
+
+    settings.center.setValue (15.0);
+    EXPECT_NEAR (getTop(), 0.0, 0.1);
+
+    settings.range.setValue (60.0);
+    EXPECT_NEAR (getTop(), height / 4, 0.1);
+
+    // The tone is two octaves below the Nyquist frequency.
+    settings.slope.setValue (7.5);
+    EXPECT_NEAR (getTop(), height / 2, 0.5);
+}
+
+TEST_F (ReadingTest, ReleaseAveragesThePowerAndAtItsMaximumHoldsPeaks)
+{
+    Curve curve (instance, instance);
+    const auto full = getLevelOf (0.5, settings);
+
+    const auto settle = [&]
+    {
+        for (int frame = 0; frame < 50; ++frame)
+            curve.getPeak();
+
+        return curve.getPeak().level;
+    };
+
+    play (instance, { 1500.0 });
+    settings.release.setValue (0.25);
+    play (instance, { 1500.0, 0.0, 0.0 });
+    EXPECT_NEAR (settle(), full + 10.0 * std::log10 (0.125), 0.01);
+
+    settings.release.setValue (1.0);
+
+    for (const auto amplitude : { -0.5, 0.1, 0.0 })
+        play (instance, { 1500.0, amplitude });
+
+    EXPECT_NEAR (settle(), full, 0.01);
+
+    curve.client.reset();
+    play (instance, { 1500.0, 0.25 });
+    EXPECT_NEAR (settle(), getLevelOf (0.25, settings), 0.01);
+}
+
+TEST_F (ReadingTest, SmoothingSpreadsPeaksAndLowersNothing)
+{
+    settings.smooth.setValue (0.25);
+    std::array heights { 100.0f, 0.0f, 100.0f, 100.0f };
+
+    settings.smoothAcrossFrequency (heights);
+    EXPECT_THAT (heights, ElementsAre (50.0f, 0.0f, 50.0f, 75.0f));
+}
+
+TEST_F (ReadingTest, PixelsAboveTheNyquistFrequencyShowTheFloor)
+{
+    instance.prepare (22050.0);
+    Curve curve (instance, instance);
+    auto noise = makeNoise (2, settings.getBlockSize());
+    instance.process (noise);
+
+    const auto levels = curve.getLevels();
+    const auto lastBelow = static_cast<size_t> (toPixel (11025.0));
+    EXPECT_GT (levels[lastBelow], 0.0);
+    EXPECT_THAT (std::vector (levels.begin() + static_cast<int> (lastBelow) + 1, levels.end()), Each (Lt (-299.0)));
+}
+
+TEST_F (ReadingTest, ABlockThatIsNotFiniteNeverReachesTheAverage)
+{
+    settings.release.setValue (1.0);
+    Curve curve (instance, instance);
+    play (instance, { 1500.0 });
+    const auto before = curve.getLevels();
+
+    for (const auto bad : { NAN, INFINITY, -INFINITY, FLT_MAX })
+    {
+        auto block = makeNoise (2, settings.getBlockSize());
+        block.setSample (0, 100, bad);
+        instance.process (block);
+        EXPECT_EQ (curve.getLevels(), before) << bad;
+    }
+
+    play (instance, { 1500.0, 1.0 });
+    EXPECT_NEAR (curve.getPeak().level, getLevelOf (1.0, settings), 0.01);
+}
+
+TEST_F (ReadingTest, TinyGraphsTinyOrdersAndAnUnpreparedViewerGiveFiniteHeights)
+{
+    TestInstance unprepared;
+    Curve curve (instance, instance), waiting (instance, unprepared);
+    juce::Image picture (juce::Image::ARGB, 4, 4, true);
+    juce::Graphics g (picture);
+
+    for (const auto order : { 1, 2, 13 })
+    {
+        for (const auto size : { 0, 1, 2, width })
+        {
+            settings.order.setValue (order);
+            play (instance, {});
+            curve.client.paintCurve (g, size, size);
+
+            const auto heights = curve.client.advanceCurve (size, size);
+            EXPECT_EQ (std::ranges::count_if (heights, [] (float y) { return std::isfinite (y); }), size);
+        }
+    }
+
+    const auto heights = waiting.client.advanceCurve (width, height);
+    EXPECT_THAT (std::vector (heights.begin(), heights.end()), Each (FloatNear (height, 0.01f)));
+}
+
+TEST_F (ReadingTest, ProcessingLeavesTheAudioAloneAndAllocatesNothing)
+{
+    const auto original = makeNoise (2, 40000);
+    auto block = original;
+    std::list<Curve> curves;
+
+    for (const auto order : { 13, 8, 15 })
+    {
+        settings.order.setValue (order);
+
+        {
+            const AllocationGuard guard;
+            instance.getElement().process (block);
+        }
+
+        EXPECT_TRUE (isBitIdentical (block, original));
+        curves.emplace_back (instance, instance);
+    }
+}
+
+TEST_F (ReadingTest, ClientsAndTheOrderChangeByEveryRouteWhileTheAudioThreadRuns)
+{
+    auto& history = instance.getHistory();
+    settings.order.setValue (8);
+    instance.getPresets().takeSnapshot();
+    const auto chunk = instance.saveChunk();
+
+    const auto original = makeNoise (2, 700);
+    auto block = original;
+    std::atomic numBlocks = 0;
+
+    std::jthread audio (
+        [&] (const std::stop_token& stop)
+        {
+            for (; ! stop.stop_requested(); ++numBlocks, std::this_thread::yield())
+                instance.process (block);
+        });
+
+    const std::array<std::function<void()>, 6> changes {
+        [&] { settings.order.setValue (10, &history, "order"); },
+        [&] { history.undo(); },
+        [&] { history.redo(); },
+        [&] { instance.getPresets().loadSnapshot (0, &history); },
+        [&] { settings.order.setValue (11); },
+        [&] { instance.restoreChunk (chunk); },
+    };
+
+    juce::Image picture (juce::Image::ARGB, 100, 50, true);
+    juce::Graphics g (picture);
+
+    for (size_t round = 0; round < 60; ++round)
+    {
+        // The viewer goes before its curve does.
+        std::optional<TestInstance> viewer (std::in_place);
+        Curve own (instance, instance), foreign (instance, *viewer, StereoSpectra::side);
+        changes[round % changes.size()]();
+        viewer.reset();
+
+        for (const auto enough = numBlocks + 8; numBlocks < enough;)
+        {
+            own.client.reset();
+            own.client.paintCurve (g, picture.getWidth(), picture.getHeight());
+            foreign.client.paintCurve (g, picture.getWidth(), picture.getHeight());
+        }
+
+        EXPECT_GT (own.getPeak().level, 0.0);
+    }
+
+    audio = {};
+    EXPECT_TRUE (isBitIdentical (block, original));
+}
+
+} // namespace
+} // namespace kerv::test

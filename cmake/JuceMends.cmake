@@ -1,5 +1,5 @@
 # Faults of JUCE 7.0.5 that would reach the host. They sit in private code, so the plug-in is built from mended copies of
-# a few files, made here. A test shows each fault when its mend is left out.
+# a few files, made here.
 
 set(juce_mended_dir ${PROJECT_BINARY_DIR}/juce-mended)
 

@@ -3,7 +3,6 @@
 #include "host/Vst3Frame.h"
 
 #include <public.sdk/source/common/memorystream.h>
-#include <public.sdk/source/vst/hosting/hostclasses.h>
 
 namespace kerv::host
 {
@@ -11,7 +10,7 @@ namespace kerv::host
 using namespace Steinberg;
 using Connection = FUnknownPtr<Vst::IConnectionPoint>;
 
-Vst3Plugin::Vst3Plugin (int numChannels) : application (owned (new Vst::HostApplication()))
+Vst3Plugin::Vst3Plugin (int numChannels)
 {
     require (library.getEntry<bool (void*)> ("ModuleEntry") (library.getHandle()), "the VST 3 module does not start");
     factory = owned (library.getEntry<IPluginFactory*()> ("GetPluginFactory")());
@@ -60,7 +59,7 @@ IPtr<Interface> Vst3Plugin::createPart (const TUID classId)
     factory->createInstance (classId, Interface::iid, &object);
 
     auto part = owned (static_cast<Interface*> (object));
-    require (part != nullptr && part->initialize (application) == kResultOk, "the VST 3 factory gives no instance");
+    require (part != nullptr && part->initialize (&application) == kResultOk, "the VST 3 factory gives no instance");
     return part;
 }
 

@@ -5,6 +5,7 @@
 
 #include <pluginterfaces/vst/ivstaudioprocessor.h>
 #include <pluginterfaces/vst/ivsteditcontroller.h>
+#include <public.sdk/source/vst/hosting/hostclasses.h>
 
 namespace kerv::host
 {
@@ -41,7 +42,7 @@ private:
     void tearDown();
 
     PluginLibrary library { PluginLibrary::getBundledFile() };
-    Steinberg::IPtr<Steinberg::FUnknown> application;
+    Steinberg::Vst::HostApplication application; // counts no references
     Steinberg::IPtr<Steinberg::IPluginFactory> factory;
     Steinberg::IPtr<Steinberg::Vst::IComponent> component;
     Steinberg::IPtr<Steinberg::Vst::IAudioProcessor> processor;

@@ -40,18 +40,22 @@ void StereoAnalyzer::bufferCollected (ConstantBufferSizeCollector& block)
     if (spectra == nullptr)
         return;
 
-    auto isComputed = false;
+    isComputed = false;
 
     for (auto* client : displayClients)
     {
-        if (! client->wantsData())
-            continue;
-
-        if (! std::exchange (isComputed, true))
-            spectra->compute (block);
-
-        client->receive (spectra->get (client->getSpectrumIndex()));
+        if (client->wantsData())
+        {
+            computeSpectra (block);
+            client->receive (spectra->get (client->getSpectrumIndex()));
+        }
     }
+}
+
+void StereoAnalyzer::computeSpectra (const ConstantBufferSizeCollector& block)
+{
+    if (! std::exchange (isComputed, true))
+        spectra->compute (block);
 }
 
 std::unique_ptr<StereoSpectra> StereoAnalyzer::createSpectraIfNeeded() const

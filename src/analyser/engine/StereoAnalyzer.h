@@ -49,6 +49,8 @@ private:
     void parameterChanged (Parameter&) override { resizeBuffers(); }
     void clientsChanged() override;
 
+    /** Transforms the block, unless that has been done for an earlier client. */
+    void computeSpectra (const ConstantBufferSizeCollector& block);
     void resizeBuffers();
     [[nodiscard]] std::unique_ptr<StereoSpectra> createSpectraIfNeeded() const;
 
@@ -57,6 +59,7 @@ private:
     /** Under the client lock these two always have the same size, even while the order parameter is ahead of them. */
     ConstantBufferSizeCollector collector;
     std::unique_ptr<StereoSpectra> spectra;
+    bool isComputed = false;
 };
 
 } // namespace kerv

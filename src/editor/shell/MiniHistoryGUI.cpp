@@ -9,21 +9,13 @@ MiniHistoryGUI::MiniHistoryGUI (KERVHistory& historyToShow)
     : KERVCommandTarget (*this, { undoCommand, redoCommand }),
       history (historyToShow)
 {
-    const auto underLock = [this] (auto step)
+    undo.onClick = [this] { runLocked (&KERVHistory::undo); };
+    redo.onClick = [this] { runLocked (&KERVHistory::redo); };
+
+    clear.onClick = [this]
     {
-        return [this, step]
-        {
-            const juce::ScopedLock lock (LockSource::findLock (this));
-            (history.*step)();
-        };
-    };
-
-    undo.onClick = underLock (&KERVHistory::undo);
-    redo.onClick = underLock (&KERVHistory::redo);
-
-    clear.onClick = [this, clearHistory = underLock (&KERVHistory::clear)] {
         Dialogs::confirm ("clear history", "after this you can not undo or redo anything! procceed?", this,
-                          clearHistory);
+                          [this] { runLocked (&KERVHistory::clear); });
     };
 
     undo.setTooltip ("undo the last action");
@@ -42,6 +34,12 @@ MiniHistoryGUI::MiniHistoryGUI (KERVHistory& historyToShow)
 MiniHistoryGUI::~MiniHistoryGUI()
 {
     history.removeChangeListener (this);
+}
+
+void MiniHistoryGUI::runLocked (const std::function<void (KERVHistory&)>& step)
+{
+    const juce::ScopedLock lock (LockSource::findLock (this));
+    step (history);
 }
 
 void MiniHistoryGUI::refresh()

@@ -22,6 +22,7 @@ public:
     bool perform (const InvocationInfo& info) override;
 
 private:
+    void runLocked (const std::function<void (KERVHistory&)>& step);
     void refresh();
     void changeListenerCallback (juce::ChangeBroadcaster*) override { refresh(); }
 

@@ -38,6 +38,8 @@ void List::deleteItem (ListItem& item)
 {
     jassert (item.getOwnerList() == this);
 
+    // A save on another thread can still reach the item through whatever refers to it.
+    const StateLock lock;
     const std::unique_ptr<ListItem> doomed (&item);
     item.moveTo (nullptr, -1, false, nullptr);
 }

@@ -34,12 +34,12 @@ ModulationConnection::ModulationConnection (ModulationSource& from, ModulationTa
 
 ModulationConnection::~ModulationConnection()
 {
-    ModulationConnection::release();
+    leaveEnds();
 }
 
 void ModulationConnection::setSource (ModulationSource* newSource)
 {
-    release();
+    leaveEnds();
     StateLock::assign (source, newSource);
     update();
     sendChangeMessage();
@@ -174,7 +174,7 @@ void ModulationConnection::prepare (double sampleRate, int blockSize)
     update();
 }
 
-void ModulationConnection::release()
+void ModulationConnection::leaveEnds()
 {
     detach();
 
@@ -189,7 +189,7 @@ void ModulationConnection::ownerListChanged (List* newList)
     AudioItem::ownerListChanged (newList);
 
     if (! isInLiveList())
-        release();
+        leaveEnds();
 
     update();
 }

@@ -62,7 +62,9 @@ public:
     void readXml (const juce::XmlElement& xml, XmlMode mode, KERVHistory* history);
 
     void prepare (double sampleRate, int blockSize) override;
-    void release() override;
+
+    /** Only stops the connection: while it is in a list its ends go on knowing it, so that it is still saved. */
+    void release() override { detach(); }
 
     PercentageParameter depth;
     DeZipper lag;
@@ -73,6 +75,7 @@ protected:
     void aboutToBeTrashed (KERVHistory* history) override;
 
 private:
+    void leaveEnds();
     void setAttached (bool shouldBeAttached);
     void joinRunningConnections();
     void leaveRunningConnections();

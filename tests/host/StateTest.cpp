@@ -54,7 +54,7 @@ TEST_P (HostedState, IsOneLineOfXmlBehindAMagicAndACount)
                                "version=\"1.7000000476837158203\" [^\n]*</vantoril>"));
 }
 
-TEST_P (HostedState, ComesBackInAnotherSession)
+TEST_P (HostedState, ComesBackWhenTheProjectIsReopened)
 {
     juce::MemoryBlock project;
     juce::String analyserId;

@@ -83,6 +83,8 @@ void ModulationSource::updateConnections()
 
 void ModulationSource::aboutToBeTrashed (KERVHistory* history)
 {
+    AudioItem::aboutToBeTrashed (history);
+
     if (history == nullptr)
         return;
 

@@ -4,6 +4,7 @@
 #include "editor/rows/MultiFXGUI.h"
 #include "foundation/ui/LayoutSlotProvider.h"
 #include "foundation/ui/LumetLook.h"
+#include "foundation/ui/OverLayComponent.h"
 #include "processor/items/AudioItemClient.h"
 #include "support/FindComponent.h"
 #include "support/Messages.h"
@@ -208,6 +209,34 @@ TEST_F (RowsTest, TheCompactEditorOpensTheFullOneWhenItLacksRoom)
 
     holder.rows.clear();
     EXPECT_TRUE (findAll<MultiFXEditor> (holder).empty());
+}
+
+TEST_F (RowsTest, ASourcesPanelIsToggledFromEitherRowAndGoesWithIt)
+{
+    auto& sourceRow = holder.add (source.createComponent());
+    auto& connectionRow = holder.add (element.offset.connect (source, 0, nullptr)->createComponent());
+    const auto isPanelShown = [&] { return ! findAll<OverLayComponent> (holder).empty(); };
+
+    click (findIconButton (sourceRow, "start"));
+    EXPECT_TRUE (isPanelShown());
+    click (findTextButton (connectionRow, "lfo"));
+    EXPECT_FALSE (isPanelShown());
+
+    holder.add (source.createComponent());
+    EXPECT_TRUE (isPanelShown());
+    holder.rows.removeObject (&connectionRow);
+    EXPECT_FALSE (isPanelShown());
+}
+
+TEST_F (RowsTest, ThePopupOfAllConnectionsIsAsHighAsItsRows)
+{
+    element.offset.connect (source, 0, nullptr);
+    element.gain.connect (source, 0, nullptr);
+    rack.connections.showPopupList();
+
+    int width = 0, height = 0;
+    dialogs.getMenuItem ("list").customComponent->getIdealSize (width, height);
+    EXPECT_EQ (juce::Point (width, height), juce::Point (300, 58));
 }
 
 TEST_F (RowsTest, TheFullEditorWrapsItsSquares)

@@ -183,6 +183,9 @@ TEST_F (ModulationTest, AStateFindsItsSourcesByIdAndAPresetBringsItsOwn)
     original.lag.speed.setValue (1.0);
     connect (element.gain).setMuted (true, true);
 
+    // A host may save between releasing and preparing.
+    rack.connections.release();
+
     for (const auto mode : { XmlMode::state, XmlMode::preset })
     {
         juce::XmlElement xml ("rack");

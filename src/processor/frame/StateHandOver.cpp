@@ -26,7 +26,7 @@ StateHandOver::~StateHandOver()
 
 std::unique_ptr<juce::XmlElement> StateHandOver::save()
 {
-    if (juce::MessageManager::existsAndIsLockedByCurrentThread())
+    if (juce::MessageManager::existsAndIsCurrentThread())
         flush();
     else
         queueEmptied.wait (patienceMs);
@@ -43,7 +43,7 @@ void StateHandOver::restore (const juce::XmlElement& state)
         queueEmptied.reset();
     }
 
-    if (juce::MessageManager::existsAndIsLockedByCurrentThread())
+    if (juce::MessageManager::existsAndIsCurrentThread())
         flush();
     else
         triggerAsyncUpdate();

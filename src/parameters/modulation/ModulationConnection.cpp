@@ -121,14 +121,14 @@ void ModulationConnection::setAttached (bool shouldBeAttached)
         leaveRunningConnections();
 
         if (shouldBeAttached)
-            joinRunningConnections();
+            attach();
     }
 
     for (auto* end : getLivingEnds())
         end->sendChangeMessage();
 }
 
-void ModulationConnection::joinRunningConnections()
+void ModulationConnection::attach()
 {
     chosenBuffer = poly ? &source->getPolyBuffer() : &source->getBuffer();
     currentBuffer = needsOwnBuffer() ? &ownBuffer : chosenBuffer;

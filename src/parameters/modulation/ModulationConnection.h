@@ -77,7 +77,7 @@ protected:
 private:
     void leaveEnds();
     void setAttached (bool shouldBeAttached);
-    void joinRunningConnections();
+    void attach();
     void leaveRunningConnections();
     [[nodiscard]] bool isInLiveList() const;
     [[nodiscard]] bool needsOwnBuffer() const;

@@ -6,8 +6,6 @@
 #include "foundation/ui/Units.h"
 #include "parameters/controls/ParameterAnalyzer.h"
 
-#include <juce_opengl/juce_opengl.h>
-
 namespace kerv
 {
 namespace
@@ -145,18 +143,10 @@ void KERVFrameGUI::setSizeWithinLimits (int width, int height)
              std::clamp (height, minHeight, KERVFrame::maxEditorSide));
 }
 
-void KERVFrameGUI::attachOpenGL()
-{
-    if (openGL != nullptr || getPeer() == nullptr || ! isOpenGLAvailable())
-        return;
-
-    openGL = std::make_unique<juce::OpenGLContext>();
-    openGL->attachTo (*this);
-}
-
 void KERVFrameGUI::parentHierarchyChanged()
 {
-    attachOpenGL();
+    if (! openGL.has_value() && getPeer() != nullptr && isOpenGLAvailable())
+        openGL.emplace (*this);
 
     if (window != nullptr)
         return;

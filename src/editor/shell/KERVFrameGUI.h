@@ -1,16 +1,12 @@
 #pragma once
 
+#include "editor/shell/OpenGLPainter.h"
 #include "foundation/dragdrop/AudioDragAndDropContainer.h"
 #include "foundation/services/HelpRenderer.h"
 #include "foundation/services/HistorySource.h"
 #include "foundation/services/KERVCommandTarget.h"
 #include "foundation/ui/LayoutSlotProvider.h"
 #include "processor/frame/KERVFrame.h"
-
-namespace juce
-{
-class OpenGLContext;
-}
 
 namespace kerv
 {
@@ -68,7 +64,6 @@ private:
     void setSizeWithinLimits (int width, int height);
     void showHelp (std::unique_ptr<juce::Component> newHelp);
     void saveProductToFile();
-    void attachOpenGL();
     void updateCorner();
 
     void changeListenerCallback (juce::ChangeBroadcaster*) override;
@@ -81,7 +76,7 @@ private:
     std::unique_ptr<juce::Component> statusBar;
     std::unique_ptr<FrameToolbar> toolbar;
     std::unique_ptr<juce::Component> productEditor, help;
-    std::unique_ptr<juce::OpenGLContext> openGL;
+    std::optional<OpenGLPainter> openGL;
 
     /** Only an application puts the editor into one; a host does not. */
     juce::Component::SafePointer<juce::DocumentWindow> window;

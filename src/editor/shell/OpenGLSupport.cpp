@@ -5,6 +5,7 @@
 
 #if JUCE_LINUX
 #include <GL/glx.h>
+#include <juce_events/native/juce_linux_EventLoopInternal.h>
 #endif
 
 namespace kerv
@@ -112,10 +113,20 @@ bool isOpenGLAvailable()
     static const bool isAvailable = canCreateContext (*display);
     return isAvailable;
 }
+
+void deliverStrandedEvents()
+{
+    if (auto* display = juce::XWindowSystem::getInstance()->getDisplay())
+        juce::LinuxEventLoopInternal::invokeEventLoopCallbackForFd (ConnectionNumber (display));
+}
 #else
 bool isOpenGLAvailable()
 {
     return true;
+}
+
+void deliverStrandedEvents()
+{
 }
 #endif
 

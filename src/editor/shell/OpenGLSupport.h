@@ -9,4 +9,10 @@ namespace kerv
 */
 [[nodiscard]] bool isOpenGLAvailable();
 
+/** On X11 the rendering thread shares JUCE's connection. While it waits for a reply it also takes events off the
+   socket, which is all that the message loop watches, so a click can wait in Xlib's queue until the mouse moves again.
+   This delivers such events. Message thread.
+*/
+void deliverStrandedEvents();
+
 } // namespace kerv

@@ -16,7 +16,6 @@ void TestInstance::prepare (double sampleRate, int maxBlockSize)
 
 void TestInstance::process (juce::AudioSampleBuffer& buffer)
 {
-    juce::MidiBuffer noMidi;
     processBlock (buffer, noMidi);
 }
 

@@ -27,6 +27,10 @@ public:
     /** Only for the analyser. */
     [[nodiscard]] vantoril& getModel() { return dynamic_cast<vantorilFX&> (getElement()).getModel(); }
     [[nodiscard]] AnalyserSettings& getSettings() { return getModel().getSettings(); }
+
+private:
+    /** Not made in process(): JUCE's leak detector may allocate for the first of its kind. */
+    juce::MidiBuffer noMidi;
 };
 
 } // namespace kerv::test

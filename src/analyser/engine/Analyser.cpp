@@ -5,12 +5,6 @@
 
 namespace kerv
 {
-namespace
-{
-
-constexpr auto instanceNameKey = "instanceName";
-
-} // namespace
 
 Analyser::Analyser (AnalyserSettings& instanceSettings) : TypedAudioItemList (nullptr), settings (instanceSettings)
 {
@@ -113,12 +107,12 @@ void Analyser::loadIdentity (const juce::XmlElement& parent)
 
 void Analyser::readInstanceName (const juce::XmlElement& xml)
 {
-    getInstanceNameObject().setName (xml.getStringAttribute (instanceNameKey, getInstanceName()));
+    getInstanceNameObject().setName (xml.getStringAttribute (xmlKey::instanceName, getInstanceName()));
 }
 
 void Analyser::writeXmlAttributes (juce::XmlElement& xml, XmlMode mode) const
 {
-    xml.setAttribute (instanceNameKey, getInstanceName());
+    xml.setAttribute (xmlKey::instanceName, getInstanceName());
     TypedAudioItemList::writeXmlAttributes (xml, mode);
 }
 

@@ -102,5 +102,44 @@ TEST_F (ListTest, NoMoveLeavesAnItemWithoutAList)
     EXPECT_EQ (purse.adopt (std::make_unique<Card> ("y")), nullptr);
 }
 
+TEST_F (ListTest, AStepWhoseItemHasDiedDoesNothingAndSparesTheRest)
+{
+    /** Stands for any step that answers false, which would make JUCE forget the whole history. */
+    struct Refusal : juce::UndoableAction
+    {
+        bool perform() override { return std::exchange (isFirst, false); }
+        bool undo() override { return false; }
+
+        bool isFirst = true;
+    };
+
+    auto doomed = std::make_unique<Deck> (&history, "x");
+    deck.getItem (1)->remove (true, nullptr);
+    history.beginNewTransaction ("refused");
+    history.perform (std::make_unique<Refusal>());
+    history.beginNewTransaction ("both");
+    deck.getItem (0)->moveTo (&deck, -1, true, nullptr);
+    doomed->getItem (0)->moveTo (doomed.get(), -1, true, nullptr);
+    doomed.reset();
+
+    juce::StringArray decks;
+
+    while (history.undo())
+        decks.add (namesIn (deck));
+
+    while (history.redo())
+        decks.add (namesIn (deck));
+
+    EXPECT_EQ (decks.joinIntoString (" "), "ac ac abc ac ac ca");
+
+    // Past the history, JUCE still forgets everything at a refusal; then the trash goes too.
+    const juce::WeakReference<ListItem> card (deck.getItem (0));
+    card->remove (true, nullptr);
+    static_cast<juce::UndoManager&> (history).perform (new Refusal);
+    EXPECT_TRUE (history.undo());
+    EXPECT_FALSE (history.canRedo());
+    EXPECT_EQ (card.get(), nullptr);
+}
+
 } // namespace
 } // namespace kerv::test

@@ -87,6 +87,19 @@ TEST_F (ParameterTest, AGestureIsOneUndoStepThatOutlivesItsParameter)
     OnOffParameter ("doomed", false).setValue (1.0, &history, "doomed");
     history.undo();
     EXPECT_EQ (gain.getValue(), 6.0);
+
+    auto skins = std::make_unique<OnOffParameter> ("skins", false);
+    history.beginNewTransaction ("both");
+    gain.setValue (12.0, &history);
+    skins->setValue (1.0, &history);
+    skins.reset();
+
+    for (const auto& [undoes, expected] :
+         { std::pair { true, 6.0 }, { true, 0.0 }, { false, 6.0 }, { false, 12.0 }, { true, 6.0 } })
+    {
+        EXPECT_TRUE (undoes ? history.undo() : history.redo());
+        EXPECT_EQ (gain.getValue(), expected);
+    }
 }
 
 TEST_F (ParameterTest, EachKindHasItsSteps)

@@ -5,7 +5,11 @@
 namespace kerv
 {
 
-/** The undo history of one plug-in instance, with the trash that removed items wait in. Message thread. */
+/** The undo history of one plug-in instance, with the trash that removed items wait in. Message thread.
+
+    A step whose object has died does nothing when it is undone or redone, and every other step stays as it was: JUCE
+    would forget the whole history at the first step that reports a failure, so no kept step ever reports one.
+*/
 class KERVHistory final : public juce::UndoManager
 {
 public:
@@ -15,16 +19,38 @@ public:
     /** Forgets every step and deletes what is in the trash. */
     void clear();
 
-    /** Performs the action and keeps it in the open transaction. */
+    /** Performs the action and keeps it in the open transaction, unless it reports that it could not be done. */
     bool perform (std::unique_ptr<juce::UndoableAction> action);
+
+    /** Each ends any run. */
+    void beginNewTransaction (const juce::String& name = {});
+    bool undo();
+    bool redo();
+    bool undoCurrentTransactionOnly();
+
+    /** Identifies a run of like edits, such as the notches of one movement of the wheel; 0 is none. */
+    using Run = juce::uint64;
+
+    /** Keeps the run's transaction open while nothing else has been begun, undone or redone since its last edit, and
+        begins a new one of that name otherwise. Returns the run that the next edit continues.
+    */
+    [[nodiscard]] Run continueRun (Run run, const juce::String& name);
 
     [[nodiscard]] TrashList& getTrashList() { return trash; }
     [[nodiscard]] const juce::CriticalSection& getLock() const { return lock; }
 
 private:
+    class KeptStep;
+
+    /** It would keep the trash: clear() forgets both. */
+    using UndoManager::clearUndoHistory;
+
+    bool emptyTrashIfForgotten (bool wasDone);
+
     juce::CriticalSection ownLock;
     const juce::CriticalSection& lock;
     TrashList trash;
+    Run openRun = 0;
 
     JUCE_DECLARE_WEAK_REFERENCEABLE (KERVHistory)
 };

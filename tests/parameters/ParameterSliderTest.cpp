@@ -154,6 +154,69 @@ TEST_F (ParameterSliderTest, OneMovementOfTheWheelIsOneUndoStep)
     EXPECT_NEAR (gain.getValue(), 0.0, tolerance);
 }
 
+TEST_F (ParameterSliderTest, AWheelRunOnOneSliderLastsUntilAnythingElseHappens)
+{
+    ParameterSlider other (amount, "other");
+    other.setBounds (0, 250, 100, 18);
+    editor.addAndMakeVisible (other);
+    show (gain);
+
+    const auto withLock = [this] (auto edit)
+    {
+        const juce::ScopedLock lock (editor.getLock());
+        edit (editor.history);
+    };
+
+    mouse.wheel (*slider, 2);
+    mouse.wheel (other, 1);
+    mouse.wheel (*slider, 1);
+    withLock ([this] (KERVHistory& history) { amount.setValue (0.5, &history, "named"); });
+    mouse.wheel (*slider, 1);
+    withLock ([] (KERVHistory& history) { history.undo(); });
+    mouse.wheel (*slider, 1);
+    withLock ([] (KERVHistory& history) { history.undo() && history.redo(); });
+    mouse.wheel (*slider, 1);
+    EXPECT_NEAR (gain.getValue(), 5.0, tolerance);
+
+    EXPECT_EQ (undoAll(), "change \"gain\", change \"gain\", change \"named\", change \"gain\", change \"other\", "
+                          "change \"gain\"");
+    EXPECT_NEAR (gain.getValue() + amount.getValue(), 0.2, tolerance);
+}
+
+TEST_F (ParameterSliderTest, EachNotchMovesAnIntegerByAUnitAtLeast)
+{
+    SimpleParameter count ("count", 0.0, 2.0, 1.0), order ("order", 0.0, 100.0, 50.0);
+
+    for (auto* parameter : { &count, &order })
+        parameter->setInteger (true);
+
+    for (const auto& [parameter, notches, keys, expected] : { std::tuple { &count, 5, juce::ModifierKeys(), 2.0 },
+                                                              { &count, -1, shiftKey, 1.0 },
+                                                              { &count, -3, juce::ModifierKeys(), 0.0 },
+                                                              { &order, 2, ctrlKey, 52.0 },
+                                                              { &order, -3, juce::ModifierKeys(), 49.0 } })
+    {
+        mouse.wheel (show (*parameter), notches, keys);
+        EXPECT_EQ (parameter->getValue(), expected) << parameter->getName() << " " << notches;
+    }
+}
+
+TEST_F (ParameterSliderTest, APressReleasedWithinTheClickDistanceMovesNothing)
+{
+    show (amount);
+
+    for (const auto distance : { 1, 2, 3 })
+    {
+        mouse.drag (*slider, { 0, -distance });
+        mouse.drag (*slider, { 0, distance }, shiftKey);
+        EXPECT_EQ (amount.getValue(), 0.2) << distance;
+    }
+
+    mouse.drag (*slider, { 0, -4 });
+    EXPECT_NEAR (amount.getValue(), 0.208, tolerance);
+    EXPECT_EQ (undoAll(), "amount");
+}
+
 TEST_F (ParameterSliderTest, TypedValuesAreReadByTheParameter)
 {
     show (gain);

@@ -321,7 +321,9 @@ void ParameterSlider::mouseDrag (const juce::MouseEvent& event)
 {
     const auto distance = -event.getDistanceFromDragStartY();
 
-    if (! isPressed || getEditableParameter() == nullptr || distance == lastDragDistance)
+    // Until the press has left the click distance it may still be a click, which must not have moved anything.
+    if (! isPressed || getEditableParameter() == nullptr || ! event.mouseWasDraggedSinceMouseDown()
+        || distance == lastDragDistance)
         return;
 
     // Each stretch keeps the step size it was covered with, or the value would leap when a key goes down or up.
@@ -401,10 +403,10 @@ void ParameterSlider::mouseWheelMove (const juce::MouseEvent& event, const juce:
     if (main == nullptr || ! isVerticalTurn || ! movesInSteps (*main, isInvisible()) || isPressed)
         return;
 
-    if (! wheelGestureOpen)
-        beginTransaction (describeChange (getDisplayText()));
+    if (auto* history = HistorySource::findHistory (this))
+        wheelRun = history->continueRun (wheelRun, describeChange (getDisplayText()));
 
-    wheelGestureOpen = true;
+    isWheelTurning = true;
     showValueForAWhile();
 
     if (showsReadout())
@@ -461,7 +463,6 @@ Parameter* ParameterSlider::getEditableParameter() const
 
 void ParameterSlider::beginTransaction (const juce::String& name)
 {
-    wheelGestureOpen = false;
     HistorySource::beginTransaction (name, this);
 }
 
@@ -494,7 +495,10 @@ void ParameterSlider::refresh()
 
 void ParameterSlider::timerCallback()
 {
-    if (std::exchange (wheelGestureOpen, false))
+    // A pause ends the wheel's run as well.
+    wheelRun = 0;
+
+    if (std::exchange (isWheelTurning, false))
         CompPopup::hide (CompPopup::lingerMs);
 
     recentlyChanged = false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/model/KERVHistory.h"
 #include "foundation/services/HelpCompSource.h"
 #include "foundation/ui/BevelOverlayComp.h"
 #include "parameters/model/Parameter.h"
@@ -109,7 +110,10 @@ private:
     /** JUCE swallows the press that closes a menu, but not the drag and the release that follow it. */
     bool isPressed = false;
 
-    bool recentlyChanged = false, wheelGestureOpen = false;
+    /** The notches of one movement of the wheel are one undo step, until anything else happens in the history. */
+    KERVHistory::Run wheelRun = 0;
+
+    bool recentlyChanged = false, isWheelTurning = false;
     bool readoutEnabled = true, clickToSet = false;
 };
 

@@ -50,11 +50,16 @@ void SimpleParameter::setStepCount (juce::ModifierKeys modifiers, double steps)
 
 double SimpleParameter::getStepSize (juce::ModifierKeys modifiers, bool isWheel) const
 {
-    if (const auto count = findStepCount (isWheel ? wheelSteps : dragSteps, modifiers); count != 0.0)
-        return 1.0 / count;
+    auto count = findStepCount (isWheel ? wheelSteps : dragSteps, modifiers);
 
-    const auto count = isWheel ? getPlainWheelStepCount() : pixelsPerRange;
-    return 1.0 / (modifiers.isAnyModifierKeyDown() ? count * fineFactor : count);
+    if (count == 0.0)
+    {
+        count = isWheel ? getPlainWheelStepCount() : pixelsPerRange;
+        count *= modifiers.isAnyModifierKeyDown() ? fineFactor : 1.0;
+    }
+
+    // A notch of less than a unit would be rounded away, and the wheel would seem dead.
+    return isWheel && roundsToInteger ? std::max (1.0 / count, 1.0 / getRange()) : 1.0 / count;
 }
 
 double SimpleParameter::getPlainWheelStepCount() const

@@ -25,7 +25,7 @@ TEST_F (ServicesTest, ComponentsFindLockAndHistoryInTheirNearestParent)
 
     EXPECT_EQ (HistorySource::findHistory (&control), &inner.history);
     EXPECT_EQ (HistorySource::findHistory (&inner), &outer.history);
-    EXPECT_EQ (HistorySource::beginTransaction ("edit", &outer), nullptr);
+    EXPECT_EQ (beginTransaction (HistorySource::findHistory (&outer), "edit"), nullptr);
     EXPECT_EQ (&LockSource::findLock (&control), &inner.getLock());
     EXPECT_EQ (&LockSource::findLock (&outer), &LockSource::findLock (nullptr));
 }

@@ -25,7 +25,7 @@ struct ModulationTest : RackTest
     {
         ParameterSlider slider (target);
         editor.addChildComponent (slider);
-        target.showOptionsMenu (slider);
+        slider.showOptionsMenu();
         dialogs.pick (text);
     }
 };

@@ -106,6 +106,26 @@ TEST_F (ParameterSliderTest, EachDragIsOneUndoStepAndAKeyMakesItFine)
     EXPECT_NEAR (amount.getValue(), 0.2, tolerance);
 }
 
+TEST (DragStretchesTest, EachStretchKeepsTheStepItWasCoveredWith)
+{
+    const SimpleParameter amount ("amount", 0.0, 1.0, 0.2);
+
+    for (const auto& [moves, travel] :
+         { std::pair<std::vector<std::pair<int, juce::ModifierKeys>>, double> { { { 50, {} } }, 0.1 },
+           { { { 100, {} }, { 150, shiftKey } }, 0.21 },
+           { { { 100, shiftKey }, { 50, {} }, { 0, {} } }, -0.18 },
+           { { { -30, ctrlKey } }, -0.006 } })
+    {
+        DragStretches drag;
+
+        for (const auto& [distance, keys] : moves)
+            EXPECT_TRUE (drag.moveTo (distance, keys));
+
+        EXPECT_FALSE (drag.moveTo (moves.back().first, {}));
+        EXPECT_NEAR (drag.getTravel (amount), travel, tolerance) << moves.size();
+    }
+}
+
 TEST_F (ParameterSliderTest, ADragNeitherLeapsNorLeavesAChangeThatCannotBeUndone)
 {
     mouse.moveTo (show (amount));

@@ -12,7 +12,7 @@ namespace
 
 void removeReference (AnalyserReference& reference, juce::Component& origin)
 {
-    reference.remove (true, HistorySource::beginTransaction ("remove reference", &origin));
+    reference.remove (true, beginTransaction (HistorySource::findHistory (&origin), "remove reference"));
 }
 
 void toggleReference (AnalyserReferences& references, Analyser& analyser, juce::Component& origin)
@@ -20,7 +20,7 @@ void toggleReference (AnalyserReferences& references, Analyser& analyser, juce::
     if (auto* existing = references.findReference (analyser))
         removeReference (*existing, origin);
     else
-        references.addReference (analyser, HistorySource::beginTransaction ("add reference", &origin));
+        references.addReference (analyser, beginTransaction (HistorySource::findHistory (&origin), "add reference"));
 }
 
 } // namespace

@@ -69,7 +69,7 @@ void AudioItemComp::handleDrop (int x, int y, GrovanTreeItemDragAndDropComponent
 void AudioItemComp::deleteClicked()
 {
     if (item != nullptr)
-        item->remove (true, HistorySource::beginTransaction ("remove", this));
+        item->remove (true, beginTransaction (HistorySource::findHistory (this), "remove"));
 }
 
 } // namespace kerv

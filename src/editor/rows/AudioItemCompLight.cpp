@@ -86,7 +86,7 @@ void AudioItemCompLight::mouseUp (const juce::MouseEvent& event)
 void AudioItemCompLight::deleteClicked()
 {
     if (listItem != nullptr && listItem->canRemove())
-        listItem->remove (true, HistorySource::beginTransaction ("remove " + listItem->getName(), this));
+        listItem->remove (true, beginTransaction (HistorySource::findHistory (this), "remove " + listItem->getName()));
 }
 
 bool AudioItemCompLight::isOnSlider (const juce::MouseEvent& event)

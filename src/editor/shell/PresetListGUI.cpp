@@ -86,7 +86,7 @@ void PresetListGUI::paintOverChildren (juce::Graphics& g)
 
 KERVHistory* PresetListGUI::beginPresetChange()
 {
-    return HistorySource::beginTransaction ("change preset", this);
+    return beginTransaction (HistorySource::findHistory (this), "change preset");
 }
 
 void PresetListGUI::chooseAndOpenFile()
@@ -131,7 +131,7 @@ void PresetListGUI::showSnapshotMenu (bool isDeleting)
         if (isDeleting)
             presets.removeSnapshot (id - 1);
         else
-            presets.loadSnapshot (id - 1, HistorySource::beginTransaction ("load snapshot", this));
+            presets.loadSnapshot (id - 1, beginTransaction (HistorySource::findHistory (this), "load snapshot"));
     };
 
     Dialogs::showMenu (menu, this, whileAlive (*list, apply));
@@ -158,7 +158,8 @@ void PresetListGUI::handleDrop (int, int, GrovanTreeItemDragAndDropComponent& dr
     paths.insert (0, drag.getFileForTag (list->getType()).getFullPathName());
 
     for (const auto& path : paths)
-        if (list->applyPresetFile (fileFromStoredPath (path), HistorySource::beginTransaction ("load preset", this)))
+        if (list->applyPresetFile (fileFromStoredPath (path),
+                                   beginTransaction (HistorySource::findHistory (this), "load preset")))
             break;
 }
 

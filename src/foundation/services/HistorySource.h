@@ -13,14 +13,11 @@ public:
 
     [[nodiscard]] virtual KERVHistory* getHistory() const = 0;
 
-    /** The answer of the component's nearest HistorySource parent, even when that is null. */
+    /** The answer of the component's nearest HistorySource parent, even when that is null.
+
+        Steps are opened and recorded through what it finds, with beginTransaction() and performUndoably().
+    */
     [[nodiscard]] static KERVHistory* findHistory (const juce::Component* component);
-
-    /** Opens the undo step for a gesture of this component, and returns the history it was opened in. */
-    static KERVHistory* beginTransaction (const juce::String& name, const juce::Component* component);
-
-    /** Returns whether the action was recorded; without a history it is performed all the same. */
-    static bool perform (std::unique_ptr<juce::UndoableAction> action, const juce::Component* component);
 };
 
 } // namespace kerv

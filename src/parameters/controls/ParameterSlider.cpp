@@ -1,5 +1,6 @@
 #include "parameters/controls/ParameterSlider.h"
 
+#include "foundation/services/Dialogs.h"
 #include "foundation/services/HelpRenderer.h"
 #include "foundation/services/Keyboard.h"
 #include "foundation/ui/CompPopup.h"
@@ -8,7 +9,8 @@
 #include "parameters/controls/ParameterAnalyzer.h"
 #include "parameters/controls/ParameterGroup.h"
 #include "parameters/controls/ParameterPopup.h"
-#include "parameters/model/ParameterChanges.h"
+#include "parameters/controls/ParameterSliderGesture.h"
+#include "parameters/model/ParameterChangeHistoryItem.h"
 
 namespace kerv
 {
@@ -39,66 +41,6 @@ void flip (Parameter& parameter)
 }
 
 } // namespace
-
-/** All that a write needs, copied out of the slider so that it can be finished even if a listener deletes that. */
-class ParameterSlider::Gesture
-{
-public:
-    explicit Gesture (const ParameterSlider& slider)
-        : driven (slider.parameters),
-          lock (LockSource::findLock (&slider)),
-          history (HistorySource::findHistory (&slider))
-    {
-    }
-
-    void begin() const
-    {
-        forEach ([] (Parameter& parameter) { parameter.beginChangeGesture(); });
-    }
-
-    void writeAll (std::invocable<Parameter&> auto change) const
-    {
-        forEach ([&] (Parameter& parameter) { write (parameter, change); });
-    }
-
-    void write (Parameter& parameter, std::invocable<Parameter&> auto change) const
-    {
-        const juce::ScopedLock scopedLock (lock);
-        change (parameter);
-    }
-
-    void end() const
-    {
-        for (const auto& parameter : driven)
-            if (parameter != nullptr)
-                parameter->endChangeGesture (history);
-    }
-
-    void tellObservers (void (Parameter::MouseObserver::*callback) (Parameter&, const juce::MouseEvent&),
-                        const juce::MouseEvent& event) const
-    {
-        forEach (
-            [&] (Parameter& parameter)
-            {
-                for (int i = parameter.getNumMouseObservers(); --i >= 0;)
-                    if (auto* observer = parameter.getMouseObserver (i))
-                        (observer->*callback) (parameter, event);
-            });
-    }
-
-private:
-    /** The main parameter comes last, so that its listeners find the others already changed. */
-    void forEach (std::invocable<Parameter&> auto action) const
-    {
-        for (const auto& parameter : lastFirst (driven))
-            if (parameter != nullptr)
-                action (*parameter);
-    }
-
-    const Parameters driven;
-    const juce::CriticalSection& lock;
-    const juce::WeakReference<KERVHistory> history;
-};
 
 //======================================================================================================================
 ParameterSlider::ParameterSlider (Parameter& mainParameter, const juce::String& captionText, bool alwaysShowValue)
@@ -155,7 +97,7 @@ void ParameterSlider::chooseOption (Parameter& owner, ParameterOption& option)
 {
     const Gesture gesture (*this);
 
-    beginTransaction (getDisplayText());
+    gesture.openStep (getDisplayText());
     gesture.begin();
     owner.setSelectedObject (option.getObject());
 
@@ -163,6 +105,38 @@ void ParameterSlider::chooseOption (Parameter& owner, ParameterOption& option)
         gesture.writeAll ([value = option.getValue()] (Parameter& parameter) { parameter.setValue (value); });
 
     gesture.end();
+}
+
+void ParameterSlider::showOptionsMenu()
+{
+    auto* main = getMainParameter();
+
+    if (main == nullptr)
+        return;
+
+    juce::PopupMenu menu;
+    main->addOptionItems (menu, 0);
+    menu.addSeparator();
+
+    if (parameters.size() > 1)
+        menu.addSectionHeader (main->getName() + ":");
+
+    main->addModulationMenuSection (menu, getModulationTargetIndex());
+
+    if (menu.getNumItems() == 0)
+        return;
+
+    Dialogs::showMenu (menu, this,
+                       [this, owner = juce::WeakReference<Parameter> (main)] (int result)
+                       {
+                           if (owner == nullptr)
+                               return;
+
+                           if (auto* option = owner->getOptions()[result - 1])
+                               chooseOption (*owner, *option);
+                           else
+                               owner->handleModulationMenuResult (result, this, getModulationTargetIndex());
+                       });
 }
 
 juce::String ParameterSlider::getDisplayText() const
@@ -294,16 +268,15 @@ void ParameterSlider::mouseDown (const juce::MouseEvent& event)
         return;
 
     isPressed = true;
-    draggedPixels.clear();
-    lastDragDistance = 0;
+    stretches = {};
 
     HelpRenderer::showHelpSource (this, this, false);
-    beginTransaction (getDisplayText());
+    const Gesture gesture (*this);
+    gesture.openStep (getDisplayText());
 
     if (showsReadout() && event.mods.isLeftButtonDown())
         showParameterPopup (*main, *this, false);
 
-    const Gesture gesture (*this);
     gesture.tellObservers (&Parameter::MouseObserver::parameterMouseDown, event);
     gesture.begin();
 
@@ -323,24 +296,14 @@ void ParameterSlider::mouseDrag (const juce::MouseEvent& event)
 
     // Until the press has left the click distance it may still be a click, which must not have moved anything.
     if (! isPressed || getEditableParameter() == nullptr || ! event.mouseWasDraggedSinceMouseDown()
-        || distance == lastDragDistance)
+        || ! stretches.moveTo (distance, event.mods))
         return;
 
-    // Each stretch keeps the step size it was covered with, or the value would leap when a key goes down or up.
-    draggedPixels[event.mods.getRawFlags()] += distance - std::exchange (lastDragDistance, distance);
-
     Gesture (*this).writeAll (
-        [stretches = draggedPixels, invisible = isInvisible()] (Parameter& parameter)
+        [drag = stretches, invisible = isInvisible()] (Parameter& parameter)
         {
-            if (! movesInSteps (parameter, invisible))
-                return;
-
-            auto travel = 0.0;
-
-            for (const auto& [keys, pixels] : stretches)
-                travel += pixels * parameter.getStepSize (keys, false);
-
-            parameter.changeBySteps (1.0, travel);
+            if (movesInSteps (parameter, invisible))
+                parameter.changeBySteps (1.0, drag.getTravel (parameter));
         });
 }
 
@@ -354,7 +317,7 @@ void ParameterSlider::mouseUp (const juce::MouseEvent& event)
 
     // A hand that trembles still clicks, while a fine drag that ends with ctrl held must keep its result.
     const auto isClick = ! event.source.hasMovedSignificantlySincePressed();
-    const auto wasNudged = ! draggedPixels.empty() && movesInSteps (*main, isInvisible());
+    const auto wasNudged = ! stretches.isEmpty() && movesInSteps (*main, isInvisible());
 
     const SafePointer<ParameterSlider> self (this);
     const Gesture gesture (*this);
@@ -364,7 +327,7 @@ void ParameterSlider::mouseUp (const juce::MouseEvent& event)
     else if (isSwitch (*main) && ! wasNudged)
         gesture.writeAll (flip);
     else if (isClick && ! wasNudged && (event.mods.isRightButtonDown() || main->getNumOptions() > 0))
-        main->showOptionsMenu (*this);
+        showOptionsMenu();
 
     gesture.end();
 
@@ -449,7 +412,7 @@ void ParameterSlider::textWasEdited()
     // Takes the typed text away again, in case it changes nothing.
     refresh();
 
-    beginTransaction (getDisplayText());
+    gesture.openStep (getDisplayText());
     gesture.begin();
     gesture.write (*main, [typed] (Parameter& parameter) { parameter.setValue (typed); });
     gesture.end();
@@ -459,11 +422,6 @@ void ParameterSlider::textWasEdited()
 Parameter* ParameterSlider::getEditableParameter() const
 {
     return isEnabled() ? getMainParameter() : nullptr;
-}
-
-void ParameterSlider::beginTransaction (const juce::String& name)
-{
-    HistorySource::beginTransaction (name, this);
 }
 
 void ParameterSlider::showValueForAWhile()

@@ -3,6 +3,7 @@
 #include "foundation/model/KERVHistory.h"
 #include "foundation/services/HelpCompSource.h"
 #include "foundation/ui/BevelOverlayComp.h"
+#include "parameters/controls/DragStretches.h"
 #include "parameters/model/Parameter.h"
 
 namespace kerv
@@ -41,6 +42,9 @@ public:
     /** What changes between the two joins the open undo transaction. */
     void beginGestureAll();
     void endGestureAll();
+
+    /** The context menu: the main parameter's options, then its modulation sources. Returns at once. */
+    void showOptionsMenu();
 
     /** Sets all parameters to an option of one of them, as one undo step. */
     void chooseOption (Parameter& owner, ParameterOption& option);
@@ -88,7 +92,6 @@ private:
     [[nodiscard]] bool isInvisible() const { return getAlpha() <= 0.0f; }
     [[nodiscard]] juce::String getShownText (const Parameter& main) const;
 
-    void beginTransaction (const juce::String& name);
     void showValueForAWhile();
     void refresh();
     void paintBar (juce::Graphics& g, const Parameter& main) const;
@@ -103,9 +106,8 @@ private:
     juce::Path iconPath;
     BevelOverlayComp bevel;
 
-    /** The pixels of the running drag, by the modifier flags they were covered with. Empty for a still mouse. */
-    std::map<int, int> draggedPixels;
-    int lastDragDistance = 0;
+    /** Empty for a still mouse. */
+    DragStretches stretches;
 
     /** JUCE swallows the press that closes a menu, but not the drag and the release that follow it. */
     bool isPressed = false;

@@ -24,7 +24,7 @@ void ToolbarSlider::handleDrop (int, int, GrovanTreeItemDragAndDropComponent& dr
     if (! acceptsDraggedItems (drag))
         return;
 
-    auto* history = HistorySource::beginTransaction (ModulationTarget::addTransaction, this);
+    auto* history = beginTransaction (HistorySource::findHistory (this), ModulationTarget::addTransaction);
 
     const juce::ScopedLock lock (LockSource::findLock (this));
     getMainParameter()->connectAll (drag.getAllDragged<ModulationSource>(), getModulationTargetIndex(), history);

@@ -5,8 +5,9 @@
 #include "foundation/services/Dialogs.h"
 #include "foundation/ui/SVGIcon.h"
 #include "parameters/controls/ParameterSlider.h"
-#include "parameters/model/ParameterChanges.h"
+#include "parameters/model/ParameterChangeHistoryItem.h"
 #include "parameters/model/ParameterList.h"
+#include "parameters/model/UndoableParameterChange.h"
 
 namespace kerv
 {
@@ -132,33 +133,6 @@ void Parameter::applyOptionMenuResult (int result, int idOffset)
 
     setValue (option->getValue());
     selectedObject = option->getObject();
-}
-
-void Parameter::showOptionsMenu (ParameterSlider& slider)
-{
-    juce::PopupMenu menu;
-    addOptionItems (menu, 0);
-    menu.addSeparator();
-
-    if (slider.getParameters().size() > 1)
-        menu.addSectionHeader (getName() + ":");
-
-    addModulationMenuSection (menu, slider.getModulationTargetIndex());
-
-    if (menu.getNumItems() == 0)
-        return;
-
-    Dialogs::showMenu (menu, &slider,
-                       [self = juce::WeakReference<Parameter> (this), &slider] (int result)
-                       {
-                           if (self == nullptr)
-                               return;
-
-                           if (auto* option = self->options[result - 1])
-                               slider.chooseOption (*self, *option);
-                           else
-                               self->handleModulationMenuResult (result, &slider, slider.getModulationTargetIndex());
-                       });
 }
 
 std::unique_ptr<juce::Component> Parameter::createUI()

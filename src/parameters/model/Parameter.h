@@ -4,12 +4,11 @@
 #include "parameters/model/ParamaterRecalculator.h"
 #include "parameters/model/ParameterOption.h"
 #include "parameters/model/ParameterTextConverter.h"
+#include "parameters/model/ParameterTextReader.h"
 #include "parameters/modulation/ModulationTarget.h"
 
 namespace kerv
 {
-
-class ParameterSlider;
 
 /** One setting: a value in a range, with its texts, its named options and its undo steps.
 
@@ -94,9 +93,6 @@ public:
     /** Numbers the options from idOffset + 1 and returns the next free id. */
     int addOptionItems (juce::PopupMenu& menu, int idOffset) const;
     void applyOptionMenuResult (int result, int idOffset);
-
-    /** The context menu of a slider: the options, then the modulation sources. Returns at once. */
-    virtual void showOptionsMenu (ParameterSlider& slider);
 
     /** Blocks until the user has picked. */
     void showOptionsMenuAlone();

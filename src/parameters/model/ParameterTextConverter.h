@@ -23,16 +23,4 @@ private:
     JUCE_DECLARE_WEAK_REFERENCEABLE (ParameterTextConverter)
 };
 
-/** Turns what the user typed into a value for a parameter. */
-class ParameterTextReader
-{
-public:
-    virtual ~ParameterTextReader() = default;
-
-    [[nodiscard]] virtual double textToValue (const Parameter& parameter, const juce::String& text) const = 0;
-
-private:
-    JUCE_DECLARE_WEAK_REFERENCEABLE (ParameterTextReader)
-};
-
 } // namespace kerv

@@ -171,7 +171,7 @@ void ModulationTarget::handleModulationMenuResult (int result, juce::Component* 
         if (creator == nullptr || getConnectionSource() == nullptr)
             return;
 
-        HistorySource::beginTransaction (addTransaction, from);
+        beginTransaction (HistorySource::findHistory (from), addTransaction);
         auto* source = creator->addSource (result % idsPerCreator, *this, from);
 
         if (source != nullptr)
@@ -191,12 +191,12 @@ void ModulationTarget::toggleConnection (ModulationSource& source, juce::Compone
     if (auto* existing = findConnection (source, anyIndex))
     {
         const juce::ScopedLock lock (LockSource::findLock (from));
-        auto* history = HistorySource::beginTransaction (removeTransaction, from);
+        auto* history = beginTransaction (HistorySource::findHistory (from), removeTransaction);
         existing->remove (history != nullptr, history);
         return;
     }
 
-    HistorySource::beginTransaction (addTransaction, from);
+    beginTransaction (HistorySource::findHistory (from), addTransaction);
     connectFromMenu (&source, from, targetIndex);
 }
 

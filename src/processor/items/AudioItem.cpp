@@ -155,9 +155,9 @@ void AudioItem::showContextMenu (juce::Component& from)
 void AudioItem::handleMenuChoice (int itemId, juce::Component& from)
 {
     if (itemId == removeId)
-        remove (true, HistorySource::beginTransaction ("remove " + getName(), &from));
+        remove (true, beginTransaction (HistorySource::findHistory (&from), "remove " + getName()));
     else if (itemId == duplicateId)
-        duplicate (list, HistorySource::beginTransaction ("duplicate " + getName(), &from));
+        duplicate (list, beginTransaction (HistorySource::findHistory (&from), "duplicate " + getName()));
 }
 
 bool AudioItem::isInterestedInDrag (GrovanTreeItemDragAndDropComponent& drag)

@@ -1,4 +1,4 @@
-#include "parameters/model/ParameterChanges.h"
+#include "parameters/model/ParameterChangeHistoryItem.h"
 
 namespace kerv
 {
@@ -27,22 +27,6 @@ bool ParameterChangeHistoryItem::apply (double normalisedValue)
         return false;
 
     parameter->setNormalisedValue (normalisedValue);
-    return true;
-}
-
-UndoableParameterChange::UndoableParameterChange (Parameter& changed, double valueToSet)
-    : parameter (&changed),
-      oldValue (changed.getValue()),
-      newValue (valueToSet)
-{
-}
-
-bool UndoableParameterChange::apply (double value)
-{
-    if (parameter == nullptr)
-        return false;
-
-    parameter->setValue (value);
     return true;
 }
 

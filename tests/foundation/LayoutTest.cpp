@@ -162,6 +162,22 @@ TEST_F (LayoutTest, QuickEditorsAreTitledAfterTheirOwnerAndCloseTogether)
     EXPECT_EQ (third, nullptr);
 }
 
+TEST_F (LayoutTest, QuickEditorsOfOwnersThatHaveDiedStayApart)
+{
+    auto owner = std::make_unique<SimpleNamableObject>(), other = std::make_unique<SimpleNamableObject>();
+    Watched window { &QuickEditorWindow::open (*owner, makeWatched (first), &editor->slot) };
+    Watched otherWindow { &QuickEditorWindow::open (*other, makeWatched (second), &editor->slot) };
+
+    owner.reset();
+    other.reset();
+    first.deleteAndZero();
+    EXPECT_EQ (window, nullptr);
+    EXPECT_NE (otherWindow, nullptr);
+
+    second.deleteAndZero();
+    EXPECT_EQ (otherWindow, nullptr);
+}
+
 TEST_F (LayoutTest, ADrivenComponentCoversItsScaledDriver)
 {
     struct Scaled : BoundDrivenComponent

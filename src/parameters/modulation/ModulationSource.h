@@ -30,7 +30,7 @@ public:
     [[nodiscard]] const juce::Array<ModulationConnection*>& getPolyConnections() const { return polyConnections; }
     [[nodiscard]] const juce::Array<ModulationConnection*>& getVoiceConstantConnections() const;
 
-    /** A fixed source cannot be removed by the user. */
+    /** A fixed source cannot be removed by the user, nor can a locked one. */
     [[nodiscard]] bool isFixed() const { return fixed; }
 
     /** Whether each connection reads a copy of its own. */
@@ -46,7 +46,7 @@ public:
 
     void prepare (double sampleRate, int blockSize) override;
     void release() override;
-    [[nodiscard]] bool canRemove() const override { return ! fixed; }
+    [[nodiscard]] bool canRemove() const override { return ! fixed && AudioItem::canRemove(); }
 
     void writeXmlAttributes (juce::XmlElement& xml, XmlMode mode) const override;
     void readXmlAttributes (const juce::XmlElement& xml, XmlMode mode, KERVHistory* history) override;

@@ -14,7 +14,7 @@ void TestSource::render()
 std::unique_ptr<ModulationConnection> TestSource::createConnection (ModulationTarget& target, int targetIndex,
                                                                     KERVHistory*)
 {
-    return std::make_unique<ModulationConnection> (*this, target, targetIndex);
+    return refusesTargets ? nullptr : std::make_unique<ModulationConnection> (*this, target, targetIndex);
 }
 
 std::unique_ptr<juce::Component> TestSource::createWaveView()

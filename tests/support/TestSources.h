@@ -25,6 +25,9 @@ public:
     void readXmlAttributes (const juce::XmlElement& xml, XmlMode mode, KERVHistory* history) override;
 
     std::atomic<double> level { 0.25 };
+
+    /** Makes no connection to any target. */
+    bool refusesTargets = false;
 };
 
 /** Owns TestSources and offers to create them. It doubles as the plainest list of audio items. */

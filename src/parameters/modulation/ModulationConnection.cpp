@@ -194,15 +194,45 @@ void ModulationConnection::ownerListChanged (List* newList)
     update();
 }
 
+void ModulationConnection::disconnect (KERVHistory* history)
+{
+    if (history != nullptr)
+        remove (true, history);
+    else if (auto* owner = getOwnerList())
+        owner->deleteItem (*this);
+}
+
+void ModulationConnection::remove (bool undoable, KERVHistory* history)
+{
+    // An undoable removal takes the source along as it is recorded; an unrecorded one has to do so itself.
+    const juce::WeakReference<ModulationSource> alone = undoable ? nullptr : findSourceLeftAlone();
+    AudioItem::remove (undoable, history);
+
+    if (alone != nullptr && isTrash (getOwnerList()))
+        alone->remove (false, history);
+}
+
+ModulationSource* ModulationConnection::findSourceLeftAlone() const
+{
+    if (source == nullptr || ! source->isOwned() || source->isBeingTrashed || ! isInLiveList())
+        return nullptr;
+
+    const auto isThis = [this] (const auto* other) { return other == this; };
+    return std::ranges::all_of (source->getConnections(), isThis) ? source.get() : nullptr;
+}
+
 void ModulationConnection::aboutToBeTrashed (KERVHistory* history)
 {
     AudioItem::aboutToBeTrashed (history);
 
-    if (source == nullptr || ! source->isOwned() || source->isBeingTrashed)
-        return;
+    if (auto* alone = findSourceLeftAlone())
+        alone->remove (history != nullptr, history);
+}
 
-    if (std::ranges::all_of (source->getConnections(), [this] (const auto* other) { return other == this; }))
-        source->remove (history != nullptr, history);
+void ModulationConnection::aboutToBeDeleted()
+{
+    if (auto* alone = findSourceLeftAlone(); alone != nullptr && alone->getOwnerList() != nullptr)
+        alone->getOwnerList()->deleteItem (*alone);
 }
 
 void ModulationConnection::changeListenerCallback (juce::ChangeBroadcaster*)

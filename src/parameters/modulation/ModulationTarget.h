@@ -95,6 +95,8 @@ private:
     friend class ModulationConnection;
 
     [[nodiscard]] List* findListFor (const ModulationSource& source) const;
+    ModulationConnection* addConnection (ModulationSource& source, int targetIndex, KERVHistory* history,
+                                         bool& sourceRefused);
     void addSourceItems (juce::PopupMenu& menu, int listIndex, int targetIndex) const;
     void toggleConnection (ModulationSource& source, juce::Component* from, int targetIndex);
     void connectFromMenu (ModulationSource* source, juce::Component* from, int targetIndex);

@@ -8,7 +8,13 @@ namespace kerv::test
 void TestSource::render()
 {
     std::ranges::fill (getBuffer().getSamples(), level.load());
-    std::ranges::fill (getPolyBuffer().getSamples(), -level);
+
+    // As a costly source would, it leaves alone what nobody reads.
+    auto isRead = false;
+    forEachRunningConnection (Readers::poly, [&isRead] (const auto&) { isRead = true; });
+
+    if (isRead)
+        std::ranges::fill (getPolyBuffer().getSamples(), -level);
 }
 
 std::unique_ptr<ModulationConnection> TestSource::createConnection (ModulationTarget& target, int targetIndex,

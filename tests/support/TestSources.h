@@ -13,7 +13,7 @@ class TestSource final : public ModulationSource
 public:
     using ModulationSource::setFixed;
 
-    /** To be called before the targets render. */
+    /** To be called before the targets render. The per-voice values are only made while a connection reads them. */
     void render();
 
     [[nodiscard]] std::unique_ptr<ModulationConnection> createConnection (ModulationTarget& target, int targetIndex,

@@ -111,46 +111,61 @@ void ModulationConnection::update()
 
 void ModulationConnection::setAttached (bool shouldBeAttached)
 {
+    using Running = juce::Array<ModulationConnection*>;
+    auto* to = target.get();
+    auto* from = source.get();
+
+    const auto withoutThis = [this] (const Running* running)
     {
-        // In one go, or a block could be rendered in between and miss a connection that never stopped running.
-        std::optional<juce::ScopedLock> lock;
+        auto copy = running != nullptr ? *running : Running();
+        copy.removeAllInstancesOf (this);
+        return copy;
+    };
 
-        if (target != nullptr)
-            lock.emplace (target->runningLock);
+    // The audio thread waits on the ends' locks, so the new arrays are built before they are taken: it never waits on
+    // the allocator. They are swapped in one go, or a block could miss a connection that never stopped running.
+    auto targetMain = withoutThis (to != nullptr ? &to->mainConnections : nullptr);
+    auto targetConstant = withoutThis (to != nullptr ? &to->voiceConstantConnections : nullptr);
+    auto sourceMono = withoutThis (from != nullptr ? &from->monoConnections : nullptr);
+    auto sourcePoly = withoutThis (from != nullptr ? &from->polyConnections : nullptr);
+    auto sourceConstant = withoutThis (from != nullptr ? &from->voiceConstantConnections : nullptr);
+    const ModulationBuffer *chosen = nullptr, *current = nullptr;
 
-        leaveRunningConnections();
+    if (shouldBeAttached && to != nullptr && from != nullptr)
+    {
+        chosen = poly ? &from->getPolyBuffer() : &from->getBuffer();
+        current = needsOwnBuffer() ? &ownBuffer : chosen;
+        (poly ? sourcePoly : sourceMono).add (this);
+        (voiceConstant ? targetConstant : targetMain).add (this);
 
-        if (shouldBeAttached)
-            attach();
+        if (voiceConstant)
+            sourceConstant.add (this);
+    }
+
+    {
+        std::optional<juce::ScopedLock> targetLock, sourceLock;
+
+        if (to != nullptr)
+        {
+            targetLock.emplace (to->runningLock);
+            to->mainConnections.swapWith (targetMain);
+            to->voiceConstantConnections.swapWith (targetConstant);
+        }
+
+        if (from != nullptr)
+        {
+            sourceLock.emplace (from->runningLock);
+            from->monoConnections.swapWith (sourceMono);
+            from->polyConnections.swapWith (sourcePoly);
+            from->voiceConstantConnections.swapWith (sourceConstant);
+        }
+
+        chosenBuffer = chosen;
+        currentBuffer = current;
     }
 
     for (auto* end : getLivingEnds())
         end->sendChangeMessage();
-}
-
-void ModulationConnection::attach()
-{
-    chosenBuffer = poly ? &source->getPolyBuffer() : &source->getBuffer();
-    currentBuffer = needsOwnBuffer() ? &ownBuffer : chosenBuffer;
-
-    (poly ? source->polyConnections : source->monoConnections).add (this);
-    (voiceConstant ? target->voiceConstantConnections : target->mainConnections).add (this);
-
-    if (voiceConstant)
-        source->voiceConstantConnections.add (this);
-}
-
-void ModulationConnection::leaveRunningConnections()
-{
-    if (target != nullptr)
-        for (auto* running : { &target->mainConnections, &target->voiceConstantConnections })
-            running->removeFirstMatchingValue (this);
-
-    if (source != nullptr)
-        for (auto* running : { &source->monoConnections, &source->polyConnections, &source->voiceConstantConnections })
-            running->removeFirstMatchingValue (this);
-
-    chosenBuffer = currentBuffer = nullptr;
 }
 
 std::span<const double> ModulationConnection::render (int numSamples)

@@ -84,8 +84,6 @@ private:
     [[nodiscard]] ModulationSource* findSourceLeftAlone() const;
     void leaveEnds();
     void setAttached (bool shouldBeAttached);
-    void attach();
-    void leaveRunningConnections();
     [[nodiscard]] bool isInLiveList() const;
     [[nodiscard]] bool needsOwnBuffer() const;
     [[nodiscard]] std::vector<ModulationNode*> getLivingEnds() const;

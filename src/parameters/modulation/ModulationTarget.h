@@ -102,7 +102,7 @@ private:
     void connectFromMenu (ModulationSource* source, juce::Component* from, int targetIndex);
     ModulationSource* findOrAddSource (const juce::XmlElement& connectionXml, XmlMode mode, KERVHistory* history);
 
-    /** Held while the running connections are evaluated, and while one joins or leaves them. */
+    /** Held while the running connections are evaluated, and while they are swapped for new ones. */
     juce::CriticalSection runningLock;
     juce::Array<ModulationConnection*> mainConnections, voiceConstantConnections;
     juce::Array<const ModulationConnectionSource*> registeredLists;

@@ -164,7 +164,7 @@ TEST_F (LayoutTest, QuickEditorsAreTitledAfterTheirOwnerAndCloseTogether)
 
 TEST_F (LayoutTest, QuickEditorsOfOwnersThatHaveDiedStayApart)
 {
-    auto owner = std::make_unique<SimpleNamableObject>(), other = std::make_unique<SimpleNamableObject>();
+    std::optional<SimpleNamableObject> owner { std::in_place }, other { std::in_place };
     Watched window { &QuickEditorWindow::open (*owner, makeWatched (first), &editor->slot) };
     Watched otherWindow { &QuickEditorWindow::open (*other, makeWatched (second), &editor->slot) };
 
@@ -173,6 +173,10 @@ TEST_F (LayoutTest, QuickEditorsOfOwnersThatHaveDiedStayApart)
     first.deleteAndZero();
     EXPECT_EQ (window, nullptr);
     EXPECT_NE (otherWindow, nullptr);
+
+    // What comes to live where an owner did is a stranger to its windows.
+    other.emplace();
+    EXPECT_FALSE (QuickEditorWindow::bringToFront (*other));
 
     second.deleteAndZero();
     EXPECT_EQ (otherWindow, nullptr);

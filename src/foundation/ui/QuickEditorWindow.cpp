@@ -70,7 +70,8 @@ bool QuickEditorWindow::bringToFront (const NamedObject& owner)
 {
     for (auto* window : OpenWindows::getInstance()->windows)
     {
-        if (window->key == &owner)
+        // A new owner may live where a dead one did, whose windows are not its own.
+        if (window->key == &owner && window->owner != nullptr)
         {
             window->setVisible (true);
             window->toFront (window->isShowing());

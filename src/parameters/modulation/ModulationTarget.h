@@ -30,8 +30,12 @@ public:
 
     ~ModulationTarget() override;
 
-    /** Null when there is no list for the connection, or the same one exists already. */
+    /** Null when there is no list for the connection, or the same one exists already. A source that refuses undoes
+        the open transaction. */
     ModulationConnection* connect (ModulationSource& source, int targetIndex, KERVHistory* history);
+
+    /** The connections made, last source first. Sources that refuse leave the others connected, and the open
+        transaction is undone only when none was made. */
     std::vector<ModulationConnection*> connectAll (const std::vector<ModulationSource*>& sources, int targetIndex,
                                                    KERVHistory* history);
 

@@ -101,6 +101,32 @@ TEST_F (RowsTest, ClicksSelectAndTheSelectionIsMutedAndSoloedTogether)
     EXPECT_EQ (getNames (rack.sources), "lfo second");
 }
 
+TEST_F (RowsTest, MuteAndSoloActOnAClickAloneAndTheSelectionFollows)
+{
+    auto& second = rack.sources.add ("second");
+    const std::array rows { &addPlainRow (source), &addPlainRow (second) };
+    click (*rows[0]);
+    click (*rows[1], shiftKey);
+
+    const std::pair<const char*, bool (MuteSoloItem::*)() const> switches[] = { { "power", &MuteSoloItem::isMuted },
+                                                                                { "solo", &MuteSoloItem::isSoloed } };
+
+    for (const auto& [icon, isOn] : switches)
+    {
+        auto& button = findIconButton (*rows[0], icon);
+        mouse.moveTo (button);
+        mouse.press();
+        mouse.moveTo (*rows[1]);
+        mouse.release();
+        deliverMessages();
+        EXPECT_FALSE ((source.*isOn)() || (second.*isOn)()) << icon;
+
+        click (button);
+        EXPECT_TRUE ((source.*isOn)() && (second.*isOn)()) << icon;
+        EXPECT_TRUE (source.isSelected() && second.isSelected()) << icon;
+    }
+}
+
 TEST_F (RowsTest, OnlyTheFullRowDeletesALockedItem)
 {
     auto& lightRow = holder.add (std::make_unique<AudioItemCompLight> (element));

@@ -162,6 +162,26 @@ TEST_F (LayoutTest, QuickEditorsAreTitledAfterTheirOwnerAndCloseTogether)
     EXPECT_EQ (third, nullptr);
 }
 
+TEST_F (LayoutTest, QuickEditorsOfOwnersThatHaveDiedStayApart)
+{
+    std::optional<SimpleNamableObject> owner { std::in_place }, other { std::in_place };
+    Watched window { &QuickEditorWindow::open (*owner, makeWatched (first), &editor->slot) };
+    Watched otherWindow { &QuickEditorWindow::open (*other, makeWatched (second), &editor->slot) };
+
+    owner.reset();
+    other.reset();
+    first.deleteAndZero();
+    EXPECT_EQ (window, nullptr);
+    EXPECT_NE (otherWindow, nullptr);
+
+    // What comes to live where an owner did is a stranger to its windows.
+    other.emplace();
+    EXPECT_FALSE (QuickEditorWindow::bringToFront (*other));
+
+    second.deleteAndZero();
+    EXPECT_EQ (otherWindow, nullptr);
+}
+
 TEST_F (LayoutTest, ADrivenComponentCoversItsScaledDriver)
 {
     struct Scaled : BoundDrivenComponent

@@ -163,6 +163,108 @@ TEST_F (ModulationTest, ASourceMadeForAConnectionGoesWithItsLastOne)
     }
 }
 
+TEST_F (ModulationTest, ASourceMadeForAConnectionGoesWithItsLastOneWithoutAHistoryToo)
+{
+    connect (element.offset);
+    juce::XmlElement preset ("preset");
+    element.offset.appendXml (preset, XmlMode::preset);
+
+    using Route = std::function<void (Rack&, ModulationConnection&)>;
+    const std::tuple<const char*, Route, int> routes[] = {
+        { "read again",
+          [&] (Rack& bare, auto&) { bare.chain.getParameter (1)->loadXml (preset, XmlMode::preset, nullptr); }, 1 },
+        { "removed without undo", [&] (Rack&, auto& connection) { connection.remove (false, &history); }, 0 },
+        { "deleted", [] (Rack& bare, auto& connection) { bare.connections.deleteItem (connection); }, 0 },
+        { "list cleared", [] (Rack& bare, auto&) { bare.connections.clear (nullptr); }, 0 },
+    };
+
+    for (const auto& [name, route, numLeft] : routes)
+    {
+        Rack bare (nullptr);
+        bare.add ("bare").offset.loadXml (preset, XmlMode::preset, nullptr);
+        ASSERT_EQ (bare.sources.getNumSources(), 1) << name;
+
+        for (int round = 0; round < 3 && bare.connections.getNumListItems() > 0; ++round)
+            route (bare, *bare.connections.getTypedItem (0));
+
+        EXPECT_EQ (bare.sources.getNumSources(), numLeft) << name;
+        EXPECT_EQ (bare.getOutput(), numLeft == 1 ? 1.25 : 1.0) << name;
+    }
+}
+
+TEST_F (ModulationTest, ASourceThatRefusesLeavesTheOthersOfTheSameDropConnected)
+{
+    auto& refusing = rack.sources.add ("refusing");
+    refusing.refusesTargets = true;
+    auto& other = rack.sources.add ("other", 0.5);
+
+    const auto made =
+        element.offset.connectAll ({ &source, &refusing, &other }, 0, beginTransaction (&history, "drop"));
+    ASSERT_EQ (made.size(), 2u);
+    EXPECT_EQ (made[0]->getSource(), &other);
+    EXPECT_EQ (made[1]->getOwnerList(), &rack.connections);
+    EXPECT_EQ (rack.getOutput(), 1.75);
+
+    history.undo();
+    EXPECT_EQ (rack.getOutput(), 1.0);
+    history.redo();
+    EXPECT_EQ (rack.getOutput(), 1.75);
+}
+
+TEST_F (ModulationTest, WithoutAHistoryTheMenuDisconnectsForGood)
+{
+    Rack bare (nullptr);
+    auto& target = bare.add ("bare");
+    bare.sources.add ("free");
+    ParameterSlider slider (target.offset);
+
+    for (const auto expected : { 1.25, 1.0 })
+    {
+        target.offset.showOptionsMenu (slider);
+        dialogs.pick ("free");
+        EXPECT_EQ (bare.getOutput(), expected);
+    }
+
+    EXPECT_EQ (bare.connections.getNumListItems(), 0);
+}
+
+TEST_F (ModulationTest, AStateKeepsItsConnectionsInWhicheverOrderItsPartsAreRead)
+{
+    connect (element.offset);
+    connect (element.gain).depth.setValue (0.5);
+    connect (rack.add ("doomed").offset);
+    rack.chain.deleteItem (*rack.chain.getTypedItem (1));
+    ASSERT_EQ (rack.connections.getNumListItems(), 3);
+    const auto output = rack.getOutput();
+
+    juce::XmlElement xml ("rack");
+    rack.sources.saveToXml (xml, XmlMode::state);
+    rack.connections.saveToXml (xml, XmlMode::state);
+    rack.chain.saveToXml (xml, XmlMode::state);
+
+    for (const auto listFirst : { true, false })
+    {
+        Rack loaded (nullptr);
+        loaded.sources.loadFromXml (xml, XmlMode::state, nullptr);
+
+        if (listFirst)
+            loaded.connections.loadFromXml (xml, XmlMode::state, nullptr);
+
+        loaded.chain.loadFromXml (xml, XmlMode::state, nullptr);
+
+        if (! listFirst)
+            loaded.connections.loadFromXml (xml, XmlMode::state, nullptr);
+
+        EXPECT_EQ (loaded.connections.getNumListItems(), 2) << listFirst;
+        EXPECT_EQ (loaded.getOutput(), output) << listFirst;
+    }
+
+    // What has lost an end is saved by nobody, and goes.
+    rack.connections.loadFromXml (xml, XmlMode::state, &history);
+    EXPECT_EQ (rack.connections.getNumListItems(), 2);
+    EXPECT_EQ (rack.getOutput(), output);
+}
+
 TEST_F (ModulationTest, RemovingEitherEndTakesTheConnectionAlongUntilItIsUndone)
 {
     connect (element.offset);
@@ -269,7 +371,9 @@ TEST_F (ModulationTest, TheEndsTheListAndTheHistoryCanDieInAnyOrder)
 
             if (sources != nullptr)
             {
-                EXPECT_EQ (from.getMonoConnections().size(), isWhole ? 1 : 0);
+                auto numReaders = 0;
+                from.forEachRunningConnection (ModulationSource::Readers::mono, [&] (const auto&) { ++numReaders; });
+                EXPECT_EQ (numReaders, isWhole ? 1 : 0);
             }
         }
     } while (std::ranges::next_permutation (order).found);
@@ -322,6 +426,56 @@ TEST_F (ModulationTest, TheAudioThreadNeverMissesAConnectionWhileOthersComeAndGo
     }
 
     EXPECT_EQ (numWrongBlocks, 0);
+}
+
+TEST_F (ModulationTest, TheAudioThreadNeverWaitsWhileConnectionsAreMadeAndChanged)
+{
+    std::atomic<int> numAsked { 0 }, numRendered { 0 };
+
+    const std::jthread audioThread (
+        [&] (const std::stop_token& stop)
+        {
+            for (; ! stop.stop_requested(); std::this_thread::yield())
+            {
+                if (const auto asked = numAsked.load(); asked > numRendered)
+                {
+                    source.render();
+                    element.offset.renderModulation (0.0f, Rack::blockSize);
+                    numRendered = asked;
+                }
+            }
+        });
+
+    // Whenever this thread allocates, the audio thread renders a block, which it could not while a lock it needs is
+    // held. The time limit only keeps such a wait from lasting for ever.
+    auto numWaits = 0;
+    {
+        const AllocationWatch watch (
+            [&]
+            {
+                const auto asked = ++numAsked;
+                const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds (2);
+
+                while (numRendered < asked && std::chrono::steady_clock::now() < giveUp)
+                    std::this_thread::yield();
+
+                numWaits += numRendered < asked;
+            });
+
+        for (int round = 0; round < 3; ++round)
+        {
+            auto& connection = connect (element.offset);
+            connection.setPoly (true);
+            connection.setVoiceConstant (true);
+            connection.setPoly (false);
+            connection.setVoiceConstant (false);
+            connection.lag.speed.setValue (0.5);
+            connection.remove (true, beginTransaction (&history, "remove"));
+        }
+    }
+
+    EXPECT_GT (numAsked, 0);
+    EXPECT_EQ (numWaits, 0);
 }
 
 } // namespace

@@ -239,6 +239,14 @@ TEST_F (AudioItemClientTest, EveryMenuChoiceCanBeUndoneAndRedone)
     }
 }
 
+TEST_F (AudioItemClientTest, ClearingUnusedItemsLeavesTheLockedOnes)
+{
+    c.locked.setValue (1.0);
+    dialogs.blockingMenuChoice = "clear unused items";
+    client.showItemMenu (true, &history);
+    EXPECT_EQ (describe(), "b of b c");
+}
+
 TEST_F (AudioItemClientTest, ItLetsGoOfARemovedItemAndEitherMayDieFirst)
 {
     b.remove (true, &history);

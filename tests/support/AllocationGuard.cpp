@@ -4,8 +4,22 @@
 
 namespace
 {
+
 thread_local long numAllocations = 0;
+thread_local const std::function<void()>* watcher = nullptr;
+
+void countAllocation()
+{
+    ++numAllocations;
+
+    if (const auto* watching = std::exchange (watcher, nullptr))
+    {
+        (*watching)();
+        watcher = watching;
+    }
 }
+
+} // namespace
 
 #ifndef __has_feature
 #define __has_feature(feature) 0
@@ -18,7 +32,7 @@ extern "C" int __sanitizer_install_malloc_and_free_hooks (void (*) (const volati
                                                           void (*) (const volatile void*));
 
 static const int hooksInstalled = __sanitizer_install_malloc_and_free_hooks (
-    [] (const volatile void*, size_t) { ++numAllocations; }, [] (const volatile void*) {});
+    [] (const volatile void*, size_t) { countAllocation(); }, [] (const volatile void*) {});
 
 #else
 
@@ -33,25 +47,25 @@ extern "C"
 
     void* malloc (size_t size) noexcept
     {
-        ++numAllocations;
+        countAllocation();
         return __libc_malloc (size);
     }
 
     void* calloc (size_t count, size_t size) noexcept
     {
-        ++numAllocations;
+        countAllocation();
         return __libc_calloc (count, size);
     }
 
     void* realloc (void* block, size_t size) noexcept
     {
-        ++numAllocations;
+        countAllocation();
         return __libc_realloc (block, size);
     }
 
     void* memalign (size_t alignment, size_t size) noexcept
     {
-        ++numAllocations;
+        countAllocation();
         return __libc_memalign (alignment, size);
     }
 
@@ -76,6 +90,16 @@ AllocationGuard::~AllocationGuard()
 {
     const auto count = numAllocations - countAtStart;
     EXPECT_EQ (count, 0) << "allocations on a thread that must not allocate";
+}
+
+AllocationWatch::AllocationWatch (std::function<void()> onAllocation) : callback (std::move (onAllocation))
+{
+    ::watcher = &callback;
+}
+
+AllocationWatch::~AllocationWatch()
+{
+    ::watcher = nullptr;
 }
 
 } // namespace kerv::test

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 namespace kerv::test
 {
 
@@ -12,6 +14,18 @@ public:
 
 private:
     long countAtStart;
+};
+
+/** Calls a function at every allocation of the current thread while this object lives, but not at those that the
+    function makes itself. */
+class AllocationWatch
+{
+public:
+    explicit AllocationWatch (std::function<void()> onAllocation);
+    ~AllocationWatch();
+
+private:
+    const std::function<void()> callback;
 };
 
 } // namespace kerv::test

@@ -8,13 +8,19 @@ namespace kerv::test
 void TestSource::render()
 {
     std::ranges::fill (getBuffer().getSamples(), level.load());
-    std::ranges::fill (getPolyBuffer().getSamples(), -level);
+
+    // As a costly source would, it leaves alone what nobody reads.
+    auto isRead = false;
+    forEachRunningConnection (Readers::poly, [&isRead] (const auto&) { isRead = true; });
+
+    if (isRead)
+        std::ranges::fill (getPolyBuffer().getSamples(), -level);
 }
 
 std::unique_ptr<ModulationConnection> TestSource::createConnection (ModulationTarget& target, int targetIndex,
                                                                     KERVHistory*)
 {
-    return std::make_unique<ModulationConnection> (*this, target, targetIndex);
+    return refusesTargets ? nullptr : std::make_unique<ModulationConnection> (*this, target, targetIndex);
 }
 
 std::unique_ptr<juce::Component> TestSource::createWaveView()

@@ -13,7 +13,7 @@ class TestSource final : public ModulationSource
 public:
     using ModulationSource::setFixed;
 
-    /** To be called before the targets render. */
+    /** To be called before the targets render. The per-voice values are only made while a connection reads them. */
     void render();
 
     [[nodiscard]] std::unique_ptr<ModulationConnection> createConnection (ModulationTarget& target, int targetIndex,
@@ -25,6 +25,9 @@ public:
     void readXmlAttributes (const juce::XmlElement& xml, XmlMode mode, KERVHistory* history) override;
 
     std::atomic<double> level { 0.25 };
+
+    /** Makes no connection to any target. */
+    bool refusesTargets = false;
 };
 
 /** Owns TestSources and offers to create them. It doubles as the plainest list of audio items. */

@@ -25,8 +25,16 @@ void MuteSoloButton::mouseUp (const juce::MouseEvent& event)
         return;
 
     const juce::ScopedLock lock (LockSource::findLock (this));
-    flip (*item);
     IconButton::mouseUp (event);
+}
+
+void MuteSoloButton::clicked()
+{
+    if (item == nullptr)
+        return;
+
+    const juce::ScopedLock lock (LockSource::findLock (this));
+    flip (*item);
 }
 
 void MuteSoloButton::refresh()

@@ -8,7 +8,8 @@ namespace kerv
 
 /** A button for one switch of a MuteSoloItem, which it may outlive. Message thread.
 
-    The switch is flipped before the click is delivered, both under the model lock, so listeners see the new state.
+    A click flips the switch before it is delivered, both under the model lock, so listeners see the new state. A
+    press that is released off the button is no click and changes nothing.
 */
 class MuteSoloButton : public IconButton, private juce::ChangeListener
 {
@@ -16,6 +17,7 @@ public:
     ~MuteSoloButton() override;
 
     void mouseUp (const juce::MouseEvent& event) override;
+    void clicked() override;
 
 protected:
     MuteSoloButton (const juce::String& icon, MuteSoloItem& itemToSwitch);

@@ -40,6 +40,7 @@ void List::deleteItem (ListItem& item)
 
     // A save on another thread can still reach the item through whatever refers to it.
     const StateLock lock;
+    item.aboutToBeDeleted();
     const std::unique_ptr<ListItem> doomed (&item);
     item.moveTo (nullptr, -1, false, nullptr);
 }

@@ -53,7 +53,12 @@ protected:
     virtual void aboutToBeTrashed (KERVHistory*) {}
     virtual void wasTrashed (bool /*undoable*/, KERVHistory*) {}
 
+    /** Called as List::deleteItem() takes the item out for good, so that what depends on it can go too. */
+    virtual void aboutToBeDeleted() {}
+
 private:
+    friend class List;
+
     void changeList (List* target, int index);
     [[nodiscard]] ListItem* getNeighbour (int offset) const;
 

@@ -21,6 +21,7 @@ struct OpenWindows final : Singleton<OpenWindows>
 
 QuickEditorWindow::QuickEditorWindow (NamedObject& editedObject, juce::String titlePrefix, juce::String titleSuffix)
     : ResizableWindow ({}, palette::base, false),
+      key (&editedObject),
       owner (&editedObject),
       prefix (std::move (titlePrefix)),
       suffix (std::move (titleSuffix))
@@ -69,7 +70,8 @@ bool QuickEditorWindow::bringToFront (const NamedObject& owner)
 {
     for (auto* window : OpenWindows::getInstance()->windows)
     {
-        if (window->owner.get() == &owner)
+        // A new owner may live where a dead one did, whose windows are not its own.
+        if (window->key == &owner && window->owner != nullptr)
         {
             window->setVisible (true);
             window->toFront (window->isShowing());
@@ -85,7 +87,7 @@ void QuickEditorWindow::closeWindowsOf (const NamedObject& owner)
     closeWindowsWithKey (&owner);
 }
 
-void QuickEditorWindow::closeWindowsWithKey (const NamedObject* key)
+void QuickEditorWindow::closeWindowsWithKey (const NamedObject* ownerKey)
 {
     // Every dying parameter comes by here, also while JUCE shuts down.
     auto* list = OpenWindows::getInstanceWithoutCreating();
@@ -94,7 +96,7 @@ void QuickEditorWindow::closeWindowsWithKey (const NamedObject* key)
         return;
 
     for (int i = list->windows.size(); --i >= 0;)
-        if (const auto* window = list->windows[i]; window != nullptr && window->owner.get() == key)
+        if (const auto* window = list->windows[i]; window != nullptr && window->key == ownerKey)
             list->windows.remove (i);
 }
 
@@ -108,7 +110,7 @@ void QuickEditorWindow::componentBeingDeleted (juce::Component& content)
 {
     content.removeComponentListener (this);
     clearContentComponent();
-    closeWindowsWithKey (owner.get());
+    closeWindowsWithKey (key);
 }
 
 } // namespace kerv

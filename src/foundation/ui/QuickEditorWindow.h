@@ -27,12 +27,15 @@ public:
 private:
     QuickEditorWindow (NamedObject& editedObject, juce::String titlePrefix, juce::String titleSuffix);
 
-    static void closeWindowsWithKey (const NamedObject* key);
+    static void closeWindowsWithKey (const NamedObject* ownerKey);
     void updateTitle();
 
     void changeListenerCallback (juce::ChangeBroadcaster*) override { updateTitle(); }
     void componentBeingDeleted (juce::Component&) override;
 
+    /** The owner's address stays its key after it has died, when a weak reference to it would no longer tell it from
+        any other dead owner. */
+    const NamedObject* const key;
     juce::WeakReference<NamedObject> owner;
     const juce::String prefix, suffix;
 };

@@ -111,46 +111,61 @@ void ModulationConnection::update()
 
 void ModulationConnection::setAttached (bool shouldBeAttached)
 {
+    using Running = juce::Array<ModulationConnection*>;
+    auto* to = target.get();
+    auto* from = source.get();
+
+    const auto withoutThis = [this] (const Running* running)
     {
-        // In one go, or a block could be rendered in between and miss a connection that never stopped running.
-        std::optional<juce::ScopedLock> lock;
+        auto copy = running != nullptr ? *running : Running();
+        copy.removeAllInstancesOf (this);
+        return copy;
+    };
 
-        if (target != nullptr)
-            lock.emplace (target->runningLock);
+    // The audio thread waits on the ends' locks, so the new arrays are built before they are taken: it never waits on
+    // the allocator. They are swapped in one go, or a block could miss a connection that never stopped running.
+    auto targetMain = withoutThis (to != nullptr ? &to->mainConnections : nullptr);
+    auto targetConstant = withoutThis (to != nullptr ? &to->voiceConstantConnections : nullptr);
+    auto sourceMono = withoutThis (from != nullptr ? &from->monoConnections : nullptr);
+    auto sourcePoly = withoutThis (from != nullptr ? &from->polyConnections : nullptr);
+    auto sourceConstant = withoutThis (from != nullptr ? &from->voiceConstantConnections : nullptr);
+    const ModulationBuffer *chosen = nullptr, *current = nullptr;
 
-        leaveRunningConnections();
+    if (shouldBeAttached && to != nullptr && from != nullptr)
+    {
+        chosen = poly ? &from->getPolyBuffer() : &from->getBuffer();
+        current = needsOwnBuffer() ? &ownBuffer : chosen;
+        (poly ? sourcePoly : sourceMono).add (this);
+        (voiceConstant ? targetConstant : targetMain).add (this);
 
-        if (shouldBeAttached)
-            attach();
+        if (voiceConstant)
+            sourceConstant.add (this);
+    }
+
+    {
+        std::optional<juce::ScopedLock> targetLock, sourceLock;
+
+        if (to != nullptr)
+        {
+            targetLock.emplace (to->runningLock);
+            to->mainConnections.swapWith (targetMain);
+            to->voiceConstantConnections.swapWith (targetConstant);
+        }
+
+        if (from != nullptr)
+        {
+            sourceLock.emplace (from->runningLock);
+            from->monoConnections.swapWith (sourceMono);
+            from->polyConnections.swapWith (sourcePoly);
+            from->voiceConstantConnections.swapWith (sourceConstant);
+        }
+
+        chosenBuffer = chosen;
+        currentBuffer = current;
     }
 
     for (auto* end : getLivingEnds())
         end->sendChangeMessage();
-}
-
-void ModulationConnection::attach()
-{
-    chosenBuffer = poly ? &source->getPolyBuffer() : &source->getBuffer();
-    currentBuffer = needsOwnBuffer() ? &ownBuffer : chosenBuffer;
-
-    (poly ? source->polyConnections : source->monoConnections).add (this);
-    (voiceConstant ? target->voiceConstantConnections : target->mainConnections).add (this);
-
-    if (voiceConstant)
-        source->voiceConstantConnections.add (this);
-}
-
-void ModulationConnection::leaveRunningConnections()
-{
-    if (target != nullptr)
-        for (auto* running : { &target->mainConnections, &target->voiceConstantConnections })
-            running->removeFirstMatchingValue (this);
-
-    if (source != nullptr)
-        for (auto* running : { &source->monoConnections, &source->polyConnections, &source->voiceConstantConnections })
-            running->removeFirstMatchingValue (this);
-
-    chosenBuffer = currentBuffer = nullptr;
 }
 
 std::span<const double> ModulationConnection::render (int numSamples)
@@ -194,15 +209,45 @@ void ModulationConnection::ownerListChanged (List* newList)
     update();
 }
 
+void ModulationConnection::disconnect (KERVHistory* history)
+{
+    if (history != nullptr)
+        remove (true, history);
+    else if (auto* owner = getOwnerList())
+        owner->deleteItem (*this);
+}
+
+void ModulationConnection::remove (bool undoable, KERVHistory* history)
+{
+    // An undoable removal takes the source along as it is recorded; an unrecorded one has to do so itself.
+    const juce::WeakReference<ModulationSource> alone = undoable ? nullptr : findSourceLeftAlone();
+    AudioItem::remove (undoable, history);
+
+    if (alone != nullptr && isTrash (getOwnerList()))
+        alone->remove (false, history);
+}
+
+ModulationSource* ModulationConnection::findSourceLeftAlone() const
+{
+    if (source == nullptr || ! source->isOwned() || source->isBeingTrashed || ! isInLiveList())
+        return nullptr;
+
+    const auto isThis = [this] (const auto* other) { return other == this; };
+    return std::ranges::all_of (source->getConnections(), isThis) ? source.get() : nullptr;
+}
+
 void ModulationConnection::aboutToBeTrashed (KERVHistory* history)
 {
     AudioItem::aboutToBeTrashed (history);
 
-    if (source == nullptr || ! source->isOwned() || source->isBeingTrashed)
-        return;
+    if (auto* alone = findSourceLeftAlone())
+        alone->remove (history != nullptr, history);
+}
 
-    if (std::ranges::all_of (source->getConnections(), [this] (const auto* other) { return other == this; }))
-        source->remove (history != nullptr, history);
+void ModulationConnection::aboutToBeDeleted()
+{
+    if (auto* alone = findSourceLeftAlone(); alone != nullptr && alone->getOwnerList() != nullptr)
+        alone->getOwnerList()->deleteItem (*alone);
 }
 
 void ModulationConnection::changeListenerCallback (juce::ChangeBroadcaster*)

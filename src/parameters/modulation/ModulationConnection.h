@@ -38,6 +38,11 @@ public:
     void setVoiceConstant (bool shouldBeConstant);
     [[nodiscard]] bool isVoiceConstant() const { return voiceConstant; }
 
+    /** Undoably into the history's trash, and for good without a history. An owned source that is left without
+        connections goes the same way, whichever way the connection leaves. */
+    void disconnect (KERVHistory* history);
+    void remove (bool undoable, KERVHistory* history) override;
+
     /** Attaches or detaches the connection according to shouldRun(). */
     void update();
     void detach() { setAttached (false); }
@@ -73,12 +78,12 @@ protected:
     void audibilityChanged() override { update(); }
     void ownerListChanged (List* newList) override;
     void aboutToBeTrashed (KERVHistory* history) override;
+    void aboutToBeDeleted() override;
 
 private:
+    [[nodiscard]] ModulationSource* findSourceLeftAlone() const;
     void leaveEnds();
     void setAttached (bool shouldBeAttached);
-    void attach();
-    void leaveRunningConnections();
     [[nodiscard]] bool isInLiveList() const;
     [[nodiscard]] bool needsOwnBuffer() const;
     [[nodiscard]] std::vector<ModulationNode*> getLivingEnds() const;

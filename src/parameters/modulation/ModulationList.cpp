@@ -117,6 +117,15 @@ void ModulationList::clear (KERVHistory* history)
     TypedAudioItemList::clear (history);
 }
 
+void ModulationList::readXmlAttributes (const juce::XmlElement&, XmlMode, KERVHistory* history)
+{
+    for (auto* connection : lastFirst (getTypedItems()))
+        if (connection->canRemove() && (connection->getSource() == nullptr || connection->getTarget() == nullptr))
+            connection->disconnect (history);
+
+    sendChangeMessage();
+}
+
 void ModulationList::itemAdded (ModulationConnection&)
 {
     notifyListeners();

@@ -45,6 +45,10 @@ public:
     void showPopupList();
 
     void clear (KERVHistory* history) override;
+
+    /** The targets read the connections, before or after this, so the list only sheds those that have lost an end,
+        which nobody saves. */
+    void readXmlAttributes (const juce::XmlElement& xml, XmlMode mode, KERVHistory* history) override;
     [[nodiscard]] std::unique_ptr<AudioItem> createItem (const juce::XmlElement*) override { return nullptr; }
 
 protected:

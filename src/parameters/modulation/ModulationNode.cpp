@@ -18,12 +18,7 @@ juce::String ModulationNode::getNodeName() const
 void ModulationNode::removeAllConnections (KERVHistory* history)
 {
     for (auto* connection : lastFirst (connections))
-    {
-        if (history != nullptr)
-            connection->remove (true, history);
-        else
-            connection->getOwnerList()->deleteItem (*connection);
-    }
+        connection->disconnect (history);
 }
 
 bool ModulationNode::hasHighlightedConnection() const

@@ -35,9 +35,16 @@ bool ModulationSource::hasConnectionTo (const ModulationTarget& target) const
     return std::ranges::count (getConnections(), &target, &ModulationConnection::getTarget) > 0;
 }
 
-const juce::Array<ModulationConnection*>& ModulationSource::getVoiceConstantConnections() const
+const juce::Array<ModulationConnection*>& ModulationSource::getRunning (Readers kind) const
 {
-    return voiceConstantConnections;
+    switch (kind)
+    {
+        case Readers::poly: return polyConnections;
+        case Readers::voiceConstant: return voiceConstantConnections;
+        case Readers::mono: break;
+    }
+
+    return monoConnections;
 }
 
 ModulationSourceList* ModulationSource::getSourceList() const

@@ -25,12 +25,25 @@ public:
     /** getBuffer() holds what all voices share, and this one the values of the current voice. */
     [[nodiscard]] ModulationBuffer& getPolyBuffer() { return polyBuffer; }
 
-    /** The running connections of each kind, so that a subclass can skip what nobody reads. */
-    [[nodiscard]] const juce::Array<ModulationConnection*>& getMonoConnections() const { return monoConnections; }
-    [[nodiscard]] const juce::Array<ModulationConnection*>& getPolyConnections() const { return polyConnections; }
-    [[nodiscard]] const juce::Array<ModulationConnection*>& getVoiceConstantConnections() const;
+    /** The running connections that read the shared buffer, the per-voice one, or the values for all voices. */
+    enum class Readers
+    {
+        mono,
+        poly,
+        voiceConstant
+    };
 
-    /** A fixed source cannot be removed by the user. */
+    /** Visits the running connections of one kind, so that a subclass can skip what nobody reads. Safe on the audio
+        thread: none of them stops running meanwhile. The visit must not render a target, whose lock comes first. */
+    void forEachRunningConnection (Readers kind, std::invocable<const ModulationConnection&> auto&& visit) const
+    {
+        const juce::ScopedLock lock (runningLock);
+
+        for (const auto* connection : getRunning (kind))
+            visit (*connection);
+    }
+
+    /** A fixed source cannot be removed by the user, nor can a locked one. */
     [[nodiscard]] bool isFixed() const { return fixed; }
 
     /** Whether each connection reads a copy of its own. */
@@ -46,7 +59,7 @@ public:
 
     void prepare (double sampleRate, int blockSize) override;
     void release() override;
-    [[nodiscard]] bool canRemove() const override { return ! fixed; }
+    [[nodiscard]] bool canRemove() const override { return ! fixed && AudioItem::canRemove(); }
 
     void writeXmlAttributes (juce::XmlElement& xml, XmlMode mode) const override;
     void readXmlAttributes (const juce::XmlElement& xml, XmlMode mode, KERVHistory* history) override;
@@ -63,8 +76,12 @@ private:
 
     void resizeBuffers (int numSamples);
     void updateConnections();
+    [[nodiscard]] const juce::Array<ModulationConnection*>& getRunning (Readers kind) const;
 
     ModulationBuffer polyBuffer;
+
+    /** Held while a subclass visits the running connections, and while they are swapped for new ones. */
+    juce::CriticalSection runningLock;
     juce::Array<ModulationConnection*> monoConnections, polyConnections, voiceConstantConnections;
     bool fixed = false, ownBufferWanted = false, isBeingTrashed = false;
 

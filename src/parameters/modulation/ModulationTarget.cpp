@@ -37,29 +37,49 @@ List* ModulationTarget::findListFor (const ModulationSource& source) const
 
 ModulationConnection* ModulationTarget::connect (ModulationSource& source, int targetIndex, KERVHistory* history)
 {
-    auto* list = findListFor (source);
+    auto refused = false;
+    auto* connection = addConnection (source, targetIndex, history, refused);
 
-    if (list == nullptr || isConnectedTo (source, targetIndex))
-        return nullptr;
-
-    auto connection = source.createConnection (*this, targetIndex, history);
-
-    if (connection == nullptr && history != nullptr)
+    if (refused && history != nullptr)
         history->undoCurrentTransactionOnly();
 
-    return list->adopt (std::move (connection), history != nullptr, history);
+    return connection;
 }
 
 std::vector<ModulationConnection*> ModulationTarget::connectAll (const std::vector<ModulationSource*>& sources,
                                                                  int targetIndex, KERVHistory* history)
 {
     std::vector<ModulationConnection*> made;
+    auto anyRefused = false;
 
     for (auto* source : lastFirst (sources))
-        if (auto* connection = connect (*source, targetIndex, history))
+    {
+        auto refused = false;
+
+        if (auto* connection = addConnection (*source, targetIndex, history, refused))
             made.push_back (connection);
 
+        anyRefused = anyRefused || refused;
+    }
+
+    // Undoing the transaction would take the others' connections too, so only a drop that made none leaves no trace.
+    if (made.empty() && anyRefused && history != nullptr)
+        history->undoCurrentTransactionOnly();
+
     return made;
+}
+
+ModulationConnection* ModulationTarget::addConnection (ModulationSource& source, int targetIndex, KERVHistory* history,
+                                                       bool& sourceRefused)
+{
+    auto* list = findListFor (source);
+
+    if (list == nullptr || isConnectedTo (source, targetIndex))
+        return nullptr;
+
+    auto connection = source.createConnection (*this, targetIndex, history);
+    sourceRefused = connection == nullptr;
+    return list->adopt (std::move (connection), history != nullptr, history);
 }
 
 bool ModulationTarget::canConnect (const ModulationSource& source) const
@@ -191,8 +211,7 @@ void ModulationTarget::toggleConnection (ModulationSource& source, juce::Compone
     if (auto* existing = findConnection (source, anyIndex))
     {
         const juce::ScopedLock lock (LockSource::findLock (from));
-        auto* history = beginTransaction (HistorySource::findHistory (from), removeTransaction);
-        existing->remove (history != nullptr, history);
+        existing->disconnect (beginTransaction (HistorySource::findHistory (from), removeTransaction));
         return;
     }
 

@@ -30,8 +30,12 @@ public:
 
     ~ModulationTarget() override;
 
-    /** Null when there is no list for the connection, or the same one exists already. */
+    /** Null when there is no list for the connection, or the same one exists already. A source that refuses undoes
+        the open transaction. */
     ModulationConnection* connect (ModulationSource& source, int targetIndex, KERVHistory* history);
+
+    /** The connections made, last source first. Sources that refuse leave the others connected, and the open
+        transaction is undone only when none was made. */
     std::vector<ModulationConnection*> connectAll (const std::vector<ModulationSource*>& sources, int targetIndex,
                                                    KERVHistory* history);
 
@@ -95,12 +99,14 @@ private:
     friend class ModulationConnection;
 
     [[nodiscard]] List* findListFor (const ModulationSource& source) const;
+    ModulationConnection* addConnection (ModulationSource& source, int targetIndex, KERVHistory* history,
+                                         bool& sourceRefused);
     void addSourceItems (juce::PopupMenu& menu, int listIndex, int targetIndex) const;
     void toggleConnection (ModulationSource& source, juce::Component* from, int targetIndex);
     void connectFromMenu (ModulationSource* source, juce::Component* from, int targetIndex);
     ModulationSource* findOrAddSource (const juce::XmlElement& connectionXml, XmlMode mode, KERVHistory* history);
 
-    /** Held while the running connections are evaluated, and while one joins or leaves them. */
+    /** Held while the running connections are evaluated, and while they are swapped for new ones. */
     juce::CriticalSection runningLock;
     juce::Array<ModulationConnection*> mainConnections, voiceConstantConnections;
     juce::Array<const ModulationConnectionSource*> registeredLists;

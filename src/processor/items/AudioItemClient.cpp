@@ -160,7 +160,7 @@ void AudioItemClient::cloneAndUse (AudioItem* original, KERVHistory* history)
 void AudioItemClient::removeUnusedItems (KERVHistory* history)
 {
     for (auto* entry : lastFirst (list->getItems()))
-        if (! entry->hasClients())
+        if (! entry->hasClients() && entry->canRemove())
             entry->remove (true, history);
 }
 

@@ -6,6 +6,7 @@
 #include "support/Buffers.h"
 #include "support/JuceTest.h"
 
+#include <numeric>
 #include <thread>
 
 namespace kerv::test
@@ -23,6 +24,36 @@ constexpr int width = 900, height = 500;
 double toPixel (double frequency)
 {
     return (width - 1) * (1.0 + std::log (frequency / 22000.0) / std::log (2205.0));
+}
+
+double toFrequency (double pixel)
+{
+    return 22000.0 * std::pow (2205.0, pixel / (width - 1) - 1.0);
+}
+
+/** Noise whose power falls by 3 dB an octave, within a tenth of a dB from 10 Hz up. */
+juce::AudioSampleBuffer makePinkNoise (int numSamples)
+{
+    auto white = makeNoise (1, numSamples);
+    juce::AudioSampleBuffer pink (2, numSamples);
+    std::array<float, 7> state {};
+
+    for (int n = 0; n < numSamples; ++n)
+    {
+        const auto x = white.getSample (0, n);
+        state[0] = 0.99886f * state[0] + x * 0.0555179f;
+        state[1] = 0.99332f * state[1] + x * 0.0750759f;
+        state[2] = 0.96900f * state[2] + x * 0.1538520f;
+        state[3] = 0.86650f * state[3] + x * 0.3104856f;
+        state[4] = 0.55000f * state[4] + x * 0.5329522f;
+        state[5] = -0.7616f * state[5] - x * 0.0168980f;
+        const auto sample = std::accumulate (state.begin(), state.end(), x * 0.5362f);
+        state[6] = x * 0.115926f;
+        pink.setSample (0, n, sample);
+        pink.setSample (1, n, sample);
+    }
+
+    return pink;
 }
 
 /** One curve of the source as the viewer's editor would show it, read back in dB. */
@@ -188,6 +219,65 @@ TEST_F (ReadingTest, CenterRangeAndSlopePlaceTheCurveEvenWhileNoAudioComes)
     // The tone is two octaves below the Nyquist frequency.
     settings.slope.setValue (7.5);
     EXPECT_NEAR (getTop(), height / 2, 0.5);
+}
+
+TEST_F (ReadingTest, EveryPixelIsTiltedByTheSlopeOfItsOwnFrequency)
+{
+    Curve curve (instance, instance);
+    juce::AudioSampleBuffer click (2, settings.getBlockSize());
+    click.clear();
+    click.setSample (0, 0, 1.0f);
+    instance.process (click);
+
+    // A click has the same power in every bin, so all that bends its curve is the slope.
+    for (const auto slope : { 4.5, -3.0 })
+    {
+        settings.slope.setValue (slope);
+        const auto levels = curve.getLevels();
+
+        for (const auto pixel : { 0, 1, 2, 300, width - 1 })
+            EXPECT_NEAR (levels[static_cast<size_t> (pixel)],
+                         slope * std::log2 (toFrequency (pixel) / settings.getNyquist()), 0.01)
+                << pixel << " at " << slope;
+    }
+}
+
+TEST_F (ReadingTest, PinkNoiseAtSlopeThreeReadsLevelOnceTheReleaseIsLong)
+{
+    instance.prepare (48000.0);
+    settings.slope.setValue (3.0);
+    const auto noise = makePinkNoise (settings.getBlockSize() * 600);
+
+    // The mean level of each octave from 20 Hz up, in dB: single pixels scatter too much to compare.
+    const auto readOctaves = [&] (double release)
+    {
+        settings.release.setValue (release);
+        Curve curve (instance, instance);
+        auto block = noise;
+        instance.process (block);
+
+        for (int frame = 0; frame < 5000; ++frame)
+            curve.client.advanceCurve (width, height);
+
+        const auto levels = curve.getLevels();
+        std::vector<double> octaves;
+
+        for (auto low = 20.0; low < 20000.0; low *= 2.0)
+        {
+            const auto from = levels.begin() + std::lround (toPixel (low));
+            const auto to = levels.begin() + std::lround (toPixel (std::min (2.0 * low, 20000.0)));
+            octaves.push_back (std::accumulate (from, to, 0.0) / static_cast<double> (to - from));
+        }
+
+        return octaves;
+    };
+
+    const auto longRelease = readOctaves (0.99);
+    EXPECT_LT (std::ranges::max (longRelease) - std::ranges::min (longRelease), 1.0);
+
+    // A pixel shows the loudest of the bins that it spans, so noise that varies more reads higher where they are many.
+    const auto shortRelease = readOctaves (0.5);
+    EXPECT_GT (shortRelease.back() - shortRelease.front(), 3.0);
 }
 
 TEST_F (ReadingTest, ReleaseAveragesThePowerAndAtItsMaximumHoldsPeaks)

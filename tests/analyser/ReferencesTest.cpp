@@ -166,6 +166,37 @@ TEST_F (ReferencesTest, APresetBringsChannelsAndReferencesButNoIdentityAndCanBeU
     EXPECT_EQ (describe (*c), "c:m");
 }
 
+TEST_F (ReferencesTest, ReferencesThatStatesDropAreParkedAtMostOncePerAnalyser)
+{
+    loadAll();
+    const auto alone = c->saveChunk();
+    const auto file = folders.root.getChildFile ("alone.xml");
+    ASSERT_NE (c->getPresets().savePresetFile (file), nullptr);
+
+    refer (*c, *a, "r");
+    const auto showingA = c->saveChunk();
+    std::vector<juce::WeakReference<AnalyserReference>> added;
+
+    for (int round = 0; round < 6; ++round)
+    {
+        if (round % 2 == 0)
+            c->restoreChunk (alone);
+        else
+            c->getPresets().applyPresetFile (file, &c->getHistory());
+
+        EXPECT_EQ (describe (*c), "c:m");
+        added.emplace_back (&getReferences (*c).addReference (a->getModel().getAnalyser(), &c->getHistory()));
+    }
+
+    c->restoreChunk (alone);
+    EXPECT_EQ (std::ranges::count (added, nullptr), static_cast<long> (added.size()) - 1);
+
+    // The one that is parked comes back for a state that names its analyser.
+    c->restoreChunk (showingA);
+    EXPECT_EQ (describe (*c), "c:m a:r");
+    EXPECT_EQ (getReferences (*c).findReference (a->getModel().getAnalyser()), added.back().get());
+}
+
 TEST_F (ReferencesTest, NewInstancesAreNumberedAndShowTheirOwnMid)
 {
     EXPECT_EQ (describe (a.emplace()), "instance-1:m");

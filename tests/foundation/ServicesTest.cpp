@@ -75,6 +75,30 @@ TEST_F (ServicesTest, TextsAreFoundFilledInOrMarkedAsMissing)
     EXPECT_EQ (texts.lookupIndexed ("", 14), "power");
 }
 
+TEST_F (ServicesTest, TheTextTableIsRefusedForItsDepthAloneWhereverTheBracketsStand)
+{
+    auto& texts = *Translate::getInstance();
+    const auto nest = [] (int depth, const std::string& inside) {
+        return std::string (static_cast<size_t> (depth), '[') + inside + std::string (static_cast<size_t> (depth), ']');
+    };
+
+    juce::String many;
+
+    for (int i = 0; i < 300; ++i)
+        many << "{x} [y] ";
+
+    // Single quotes open a string too, and a double one inside them opens none.
+    for (const auto& [json, found] :
+         { std::pair { R"({ "a": { "b": ")" + many.toStdString() + R"(\"{[" } })", many + "\"{[" },
+           { R"({ "a": { "b": "ok" }, "c": )" + nest (30, R"(' "[', "\"")") + " }", "ok" },
+           { R"({ "a": { "b": "ok" }, "c": )" + nest (200, "") + " }", "$b$" },
+           { R"({ "a": { "b": "ok" }, "c": [ '"', )" + nest (200, "") + " ] }", "$b$" } })
+    {
+        texts.setTable (json);
+        EXPECT_EQ (texts.lookup ("a", "b"), found) << json.substr (0, 60);
+    }
+}
+
 TEST_F (ServicesTest, TheTextTableCanBeReplacedWhileOtherThreadsRead)
 {
     const auto reload = []

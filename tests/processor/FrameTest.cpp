@@ -49,13 +49,18 @@ TEST_F (FrameTest, TheAnalyserAddsNoLatencyAndAllocatesNothing)
     const auto input = makeRamp (2, 0, 20000);
     auto output = input;
 
+    // Hosts switch to offline rendering and back from the audio thread.
     for (const auto bypassed : { false, true })
     {
         instance.setBypassed (bypassed);
 
-        const AllocationGuard guard;
-        instance.setNonRealtime (false);
-        instance.process (output);
+        for (const auto offline : { true, false })
+        {
+            const AllocationGuard guard;
+            instance.setNonRealtime (offline);
+            instance.process (output);
+            EXPECT_EQ (instance.getElement().isNonRealtime(), offline);
+        }
     }
 
     EXPECT_TRUE (isBitIdentical (output, input));

@@ -67,14 +67,14 @@ TEST_F (PresetTest, SteppingRunsThroughUserAndFactoryFilesAndUndoes)
 
     EXPECT_FALSE (presets.hasPreviousPreset());
 
-    for (const auto& [name, value] : { std::pair { "b", 2.0 }, { "c", 3.0 }, { "c", 3.0 } })
+    for (const auto& [name, value] : { std::pair { "b.txt", 2.0 }, { "c", 3.0 }, { "c", 3.0 } })
     {
         presets.nextPreset (beginTransaction (&history, "step"));
         EXPECT_EQ (presets.getCurrentPresetName(), name);
         EXPECT_EQ (slope.getValue(), value);
     }
 
-    EXPECT_EQ (presets.getPreviousFile(), inUser ("drums/b.xml"));
+    EXPECT_EQ (presets.getPreviousFile(), inUser ("drums/b.txt.xml"));
     history.undo();
     EXPECT_EQ (slope.getValue(), 2.0);
 
@@ -153,6 +153,25 @@ TEST_F (PresetTest, WritingNeverStraysOrOverwritesUnasked)
     dialogs.choose (inUser ("inside"));
     dialogs.answerBox (true);
     EXPECT_EQ (presets.getCurrentPresetName(), "inside");
+}
+
+TEST_F (PresetTest, ANameKeepsItsDotsAndGetsTheExtensionOnlyWhereItLacksIt)
+{
+    for (const auto& [typed, file, name] : { std::tuple { "Lead 1.1", "Lead 1.1.xml", "Lead 1.1" },
+                                             { "Lead 1.2", "Lead 1.2.xml", "Lead 1.2" },
+                                             { "Pad.xml", "Pad.xml", "Pad" },
+                                             { "v2.", "v2..xml", "v2." } })
+    {
+        presets.saveAs (nullptr);
+        dialogs.choose (inUser (typed));
+        EXPECT_TRUE (dialogs.boxMessages.empty()) << typed;
+        EXPECT_EQ (presets.getCurrentPreset()->getFile().getFileName(), file);
+        EXPECT_EQ (presets.getCurrentPresetName(), name);
+    }
+
+    dialogs.blockingFileChoice = inUser ("Bass 2.5");
+    presets.writePresetXml (juce::XmlElement ("a"), {});
+    EXPECT_TRUE (inUser ("Bass 2.5.xml").existsAsFile());
 }
 
 TEST_F (PresetTest, TheUsersDefaultComesBeforeTheFactorys)

@@ -6,6 +6,7 @@
 #include "support/TestInstance.h"
 
 #include <clocale>
+#include <thread>
 
 namespace kerv::test
 {
@@ -132,6 +133,44 @@ TEST_F (StateTest, AHostThreadGetsItsAnswersWhileTheMessageThreadIsBlocked)
 
     deliverMessages();
     EXPECT_EQ (instance.getSettings().getSlope(), 3.25);
+}
+
+TEST_F (StateTest, ASaveWhileARestoreIsQueuedAnswersWhatTheRestoreWillLeave)
+{
+    const auto used = []
+    {
+        TestInstance gone;
+        gone.restoreChunk (makeUsedState());
+        return gone.createStateXml();
+    }();
+    const auto foreign =
+        readXmlText ("<other version='9'><presetlistbase type='other'><preset/></presetlistbase></other>");
+    const auto partial = readXmlText ("<any guih='2147483647' guiw='640'><parameter name='slope' value='1'/></any>");
+    const auto renamed = readXmlText ("<vantoril instanceid='{00000000-0000-0000-0000-000000000001}'/>");
+
+    using States = std::vector<const juce::XmlElement*>;
+
+    for (const auto& queued : { States { foreign.get() }, States { partial.get() }, States { renamed.get() },
+                                States { used.get() }, States { used.get(), partial.get() } })
+    {
+        TestInstance instance;
+        instance.getSettings().slope.setValue (3.5);
+        std::unique_ptr<juce::XmlElement> answer;
+
+        std::jthread (
+            [&]
+            {
+                for (const auto* state : queued)
+                    instance.setStateFromXml (*state);
+
+                answer = instance.createStateXml();
+            });
+
+        deliverMessages();
+        const auto applied = instance.createStateXml();
+        EXPECT_TRUE (answer->isEquivalentTo (applied.get(), true)) << answer->toString().toStdString() << "\n"
+                                                                   << applied->toString().toStdString();
+    }
 }
 
 TEST_F (StateTest, NewInstancesStartFromTheDefaultButStayThemselves)

@@ -96,11 +96,8 @@ void SpectrumCurve::layOutPixels (const FreqPane& pane)
 
     for (auto x = 0.0; pixels.size() < axis.numPixels; ++x)
     {
-        // The first pixel is tilted as if it stood for 1 Hz.
-        const auto tiltedAs = x > 0.0 ? binAt (x) / nyquistBin : 1.0 / axis.nyquist;
-
         auto& pixel = pixels.emplace_back (binAt (x - 0.5), binAt (x), binAt (x + 0.5), axis.numBins);
-        pixel.octavesBelowNyquist = static_cast<float> (-std::log2 (tiltedAs));
+        pixel.octavesBelowNyquist = static_cast<float> (-std::log2 (binAt (x) / nyquistBin));
     }
 }
 

@@ -134,6 +134,11 @@ AnalyserReference& AnalyserReferences::bringBackOrAddReference (Analyser& analys
 
 void AnalyserReferences::retire (AnalyserReference& reference)
 {
+    // Only the newest is brought back, and every one listens to its analyser for as long as it lives.
+    for (auto* parked : lastFirst (retired.getItems()))
+        if (parked->getStoredId() == reference.getStoredId())
+            retired.deleteItem (*parked);
+
     reference.moveTo (&retired, -1, false, nullptr);
 }
 

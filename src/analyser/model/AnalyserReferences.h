@@ -54,8 +54,8 @@ private:
     juce::WeakReference<AnalyserReference> master;
     std::vector<std::unique_ptr<juce::XmlElement>> pendingStates;
 
-    /** The references that a state has replaced. The undo history may still hold moves of them, so when a state names
-        their analyser again they come back as the same objects. */
+    /** The references that a state has replaced, the newest one for each analyser. The undo history may still hold
+        moves of them, so when a state names their analyser again they come back as the same objects. */
     OwnedList<AnalyserReference> retired;
     bool isSyncing = false;
 

@@ -32,10 +32,11 @@ std::unique_ptr<juce::Component> StereoAnalyzer::Reference::createGUI()
 
 void StereoAnalyzer::Reference::loadState (const juce::XmlElement& state)
 {
-    // The switches announce the id that they load, which with alt held would pass for a click.
-    switches.removeChangeListener (this);
+    // The switches announce the id that they load, which with alt held would pass for a click. The announcement goes
+    // out now, while it can still be told from one.
+    const juce::ScopedValueSetter loading (isLoading, true);
     switches.loadFromXml (state, XmlMode::state, nullptr);
-    switches.addChangeListener (this);
+    switches.dispatchPendingMessages();
 }
 
 void StereoAnalyzer::Reference::saveState (juce::XmlElement& state) const
@@ -46,6 +47,9 @@ void StereoAnalyzer::Reference::saveState (juce::XmlElement& state) const
 
 void StereoAnalyzer::Reference::changeListenerCallback (juce::ChangeBroadcaster* source)
 {
+    if (source == &switches && isLoading)
+        return;
+
     AnalyserReference::changeListenerCallback (source);
 
     if (source == &switches && isOwn() && Keyboard::getModifiersOfLastEvent().isAltDown())

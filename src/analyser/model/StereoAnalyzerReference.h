@@ -31,6 +31,7 @@ private:
     void copyChoiceToOthers();
 
     ChannelSwitches switches { "ref", false, false };
+    bool isLoading = false;
 };
 
 } // namespace kerv

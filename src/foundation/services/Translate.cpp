@@ -7,16 +7,49 @@ namespace kerv
 namespace
 {
 
-// JUCE's parser recurses once per level. The table has two levels and few sections, so merely counting the brackets
-// bounds the depth without having to agree with the parser on what is inside a string.
-constexpr int maxBrackets = 256;
+// JUCE's parser recurses once per level, and the table has two.
+constexpr int maxDepth = 64;
+
+/** Reads strings as JUCE's parser does: in either kind of quotes, with a backslash escaping the next character. */
+bool isShallowEnough (const juce::String& json)
+{
+    int depth = 0;
+    juce::juce_wchar quote = 0;
+
+    for (auto c = json.getCharPointer(); ! c.isEmpty(); ++c)
+    {
+        if (quote != 0)
+        {
+            if (*c == '\\' && ! (c + 1).isEmpty())
+                ++c;
+            else if (*c == quote)
+                quote = 0;
+        }
+        else if (*c == '"' || *c == '\'')
+        {
+            quote = *c;
+        }
+        else if ((*c == '{' || *c == '[') && ++depth > maxDepth)
+        {
+            return false;
+        }
+        else if (*c == '}' || *c == ']')
+        {
+            --depth;
+        }
+    }
+
+    return true;
+}
 
 juce::var parseTable (std::string_view json)
 {
-    if (std::ranges::count (json, '{') + std::ranges::count (json, '[') > maxBrackets)
+    const auto text = decodeText (json);
+
+    if (! isShallowEnough (text))
         return {};
 
-    const auto document = juce::JSON::parse (decodeText (json));
+    const auto document = juce::JSON::parse (text);
     return document.getDynamicObject() != nullptr ? document : juce::var();
 }
 

@@ -110,7 +110,7 @@ void MultiFXChainElement::rebuild()
 void MultiFXChainElement::addSlots()
 {
     while (slots.size() < std::max (numInputs, numOutputs))
-        slots.add (std::make_unique<Slot> (getActiveOversampler()));
+        slots.add (std::make_unique<Slot> (realtimeOversampler, offlineOversampler))->select (nonRealtime);
 }
 
 void MultiFXChainElement::setNumChannels (int inputs, int outputs)
@@ -119,28 +119,21 @@ void MultiFXChainElement::setNumChannels (int inputs, int outputs)
     numOutputs = outputs;
 }
 
-MultiOverSampler& MultiFXChainElement::getActiveOversampler()
-{
-    return nonRealtime ? offlineOversampler : realtimeOversampler;
-}
-
 void MultiFXChainElement::selectOversampler (bool shouldBeNonRealtime)
 {
     // Some hosts repeat this before every block.
     if (nonRealtime == shouldBeNonRealtime)
         return;
 
-    const RenderLock lock (*this);
+    {
+        const RenderLock lock (*this);
+        nonRealtime = shouldBeNonRealtime;
 
-    getActiveOversampler().removeListener (*this);
-    nonRealtime = shouldBeNonRealtime;
-    auto& chosen = getActiveOversampler();
+        for (auto* slot : slots)
+            slot->select (nonRealtime);
+    }
 
-    for (auto* slot : slots)
-        slot->renderer.setOversampler (&chosen);
-
-    chosen.addListener (*this);
-    chosen.notifyListeners();
+    samplerChanged();
 }
 
 int MultiFXChainElement::getLatency() const
@@ -150,8 +143,10 @@ int MultiFXChainElement::getLatency() const
 
 void MultiFXChainElement::samplerChanged()
 {
-    for (auto* listener : lastFirst (listeners))
-        listener->elementLatencyChanged();
+    // The switch to offline rendering calls this on the audio thread, so the listeners cannot be copied first.
+    for (auto i = listeners.size(); --i >= 0;)
+        if (auto* listener = listeners[i])
+            listener->elementLatencyChanged();
 }
 
 //======================================================================================================================
@@ -159,13 +154,13 @@ void MultiFXChainElement::Slot::upsample (std::span<const float> first, std::spa
 {
     atHostRate.resize (static_cast<int> (first.size()));
     std::ranges::transform (second, first, atHostRate.begin(), [] (float b, float a) { return DoublePair { b, a }; });
-    renderer.upsample (atHostRate, oversampled);
+    renderer->upsample (atHostRate, oversampled);
 }
 
 void MultiFXChainElement::Slot::downsample (std::span<float> first, std::span<float> second)
 {
     atHostRate.resize (static_cast<int> (first.size()));
-    renderer.downsample (oversampled, atHostRate);
+    renderer->downsample (oversampled, atHostRate);
 
     std::ranges::transform (atHostRate, first.begin(), [] (DoublePair p) { return static_cast<float> (p.lane1); });
     std::ranges::transform (atHostRate, second.begin(), [] (DoublePair p) { return static_cast<float> (p.lane0); });
@@ -253,10 +248,10 @@ void MultiFXChainElement::processPairBuffer (DoublePairArray& pairs)
     auto& slot = *slots[0];
 
     renderModulation (numSamples, true);
-    slot.renderer.upsample (pairs, slot.oversampled);
+    slot.renderer->upsample (pairs, slot.oversampled);
     processOversampled (slot.oversampled, statePairs);
     pairs.resize (numSamples);
-    slot.renderer.downsample (slot.oversampled, pairs);
+    slot.renderer->downsample (slot.oversampled, pairs);
 }
 
 void MultiFXChainElement::renderModulation (int numSamples, bool includeValues)

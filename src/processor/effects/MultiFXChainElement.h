@@ -160,18 +160,24 @@ private:
     /** All that one channel, or one pair of channels, needs on its way up and down. */
     struct Slot
     {
-        explicit Slot (MultiOverSampler& oversampler) : renderer (oversampler) {}
+        Slot (MultiOverSampler& realtime, MultiOverSampler& offline)
+            : realtimeRenderer (realtime),
+              offlineRenderer (offline)
+        {
+        }
 
+        void select (bool offline) { renderer = offline ? &offlineRenderer : &realtimeRenderer; }
         void upsample (std::span<const float> first, std::span<const float> second);
         void downsample (std::span<float> first, std::span<float> second);
 
-        MultiOverSampler::Renderer renderer;
+        /** Both stay bound and built, since hosts switch between them on the audio thread. */
+        MultiOverSampler::Renderer realtimeRenderer, offlineRenderer;
+        MultiOverSampler::Renderer* renderer = &realtimeRenderer;
         DoublePairArray atHostRate, oversampled;
     };
 
     class RenderLock;
 
-    [[nodiscard]] MultiOverSampler& getActiveOversampler();
     void addSlots();
     void processWithDry (DoublePairArray& pairs);
     void delayDryCopy (int delay);

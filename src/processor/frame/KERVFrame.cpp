@@ -14,10 +14,16 @@ constexpr auto widthKey = "guiw";
 constexpr auto heightKey = "guih";
 constexpr auto bypassedKey = "bypassed";
 
+int clampEditorSide (int side)
+{
+    return std::clamp (side, 0, KERVFrame::maxEditorSide);
+}
+
 } // namespace
 
 KERVFrame::KERVFrame()
-    : stateHandOver ([this] { return writeState(); }, [this] (const juce::XmlElement& root) { readState (root); })
+    : stateHandOver ([this] { return writeState(); }, [this] (const juce::XmlElement& root) { readState (root); },
+                     [this] (const auto& saved, const auto& restored) { return foldRestore (saved, restored); })
 {
     if (auto& formats = *AudioFormatManagerEx::getInstance(); formats.getNumKnownFormats() == 0)
         formats.registerBasicFormats();
@@ -61,8 +67,8 @@ bool KERVFrame::resetState()
 
 void KERVFrame::setEditorSize (EditorSize newSize)
 {
-    guiw = std::clamp (newSize.width, 0, maxEditorSide);
-    guih = std::clamp (newSize.height, 0, maxEditorSide);
+    guiw = clampEditorSide (newSize.width);
+    guih = clampEditorSide (newSize.height);
 }
 
 void KERVFrame::setFullscreen (bool shouldBeFullscreen)
@@ -116,12 +122,13 @@ void KERVFrame::readState (const juce::XmlElement& root)
 
     if (auto* presets = product->getPresetList())
     {
-        const auto* list = presets->getChildXml (root);
+        if (const auto* list = findOwnPresetList (root))
+        {
+            if (const auto* preset = presets->findStoredPreset (*list))
+                product->readIdentity (*preset);
 
-        if (const auto* preset = list != nullptr ? presets->findStoredPreset (*list) : nullptr)
-            product->readIdentity (*preset);
-
-        presets->loadFromXml (root, XmlMode::state, nullptr);
+            presets->loadFromXml (root, XmlMode::state, nullptr);
+        }
     }
     else
     {
@@ -132,6 +139,53 @@ void KERVFrame::readState (const juce::XmlElement& root)
 
     history.clear();
     sendChangeMessage();
+}
+
+const juce::XmlElement* KERVFrame::findOwnPresetList (const juce::XmlElement& root) const
+{
+    // Another product's list holds no preset of ours, and reading it as one would only blank the preset's name.
+    const auto* presets = product->getPresetList();
+    const auto* list = presets != nullptr ? presets->getChildXml (root) : nullptr;
+    return list != nullptr && presets->findOwnXml (*list) != nullptr ? list : nullptr;
+}
+
+// Keep this in step with readState(). A preset of ours replaces every setting in ways that only reading it can tell,
+// so a state that carries one is taken as it stands: it is what this instance wrote, or what a host kept of that.
+std::unique_ptr<juce::XmlElement> KERVFrame::foldRestore (const juce::XmlElement& saved,
+                                                          const juce::XmlElement& restored) const
+{
+    const auto* presets = product->getPresetList();
+    const auto* list = findOwnPresetList (restored);
+    const auto carriesSettings =
+        presets == nullptr || (list != nullptr && presets->findStoredPreset (*list) != nullptr);
+
+    auto folded = std::make_unique<juce::XmlElement> (carriesSettings ? restored : saved);
+    folded->setTagName (saved.getTagName());
+
+    for (const auto* key : { widthKey, heightKey })
+        folded->setAttribute (key, clampEditorSide (restored.getIntAttribute (key, saved.getIntAttribute (key))));
+
+    const auto id = restored.getStringAttribute (instanceIdKey, saved.getStringAttribute (instanceIdKey));
+    folded->setAttribute (instanceIdKey, juce::Uuid (id).toString());
+
+    // The audio took the bypass at once.
+    folded->setAttribute (bypassedKey, saved.getStringAttribute (bypassedKey));
+
+    const auto isKeyMappings = [this] (const juce::XmlElement* xml)
+    { return xml != nullptr && xml->getTagName() == keyMappingsXml->getTagName(); };
+
+    const auto* mappings = isKeyMappings (restored.getFirstChildElement()) ? restored.getFirstChildElement()
+                                                                           : saved.getFirstChildElement();
+
+    if (mappings != nullptr)
+    {
+        if (isKeyMappings (folded->getFirstChildElement()))
+            folded->removeChildElement (folded->getFirstChildElement(), true);
+
+        folded->prependChildElement (new juce::XmlElement (*mappings));
+    }
+
+    return folded;
 }
 
 void KERVFrame::readKeyMappings (const juce::XmlElement& stored)

@@ -82,6 +82,9 @@ public:
 private:
     [[nodiscard]] std::unique_ptr<juce::XmlElement> writeState() const;
     void readState (const juce::XmlElement& root);
+    [[nodiscard]] const juce::XmlElement* findOwnPresetList (const juce::XmlElement& root) const;
+    [[nodiscard]] std::unique_ptr<juce::XmlElement> foldRestore (const juce::XmlElement& saved,
+                                                                 const juce::XmlElement& restored) const;
     void readKeyMappings (const juce::XmlElement& stored);
     void copyKeyMappings();
     void changeListenerCallback (juce::ChangeBroadcaster*) override { copyKeyMappings(); }

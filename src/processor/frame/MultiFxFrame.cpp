@@ -55,7 +55,7 @@ void MultiFxFrame::setNonRealtime (bool isNonRealtime) noexcept
     if (element == nullptr || element->isNonRealtime() == isNonRealtime)
         return;
 
-    // The new latency comes back under the oversamplers' locks, and the frame's is taken before those.
+    // The switch takes the oversamplers' locks, and the frame's goes before those.
     const juce::ScopedLock lock (getLock());
     element->selectOversampler (isNonRealtime);
 }

@@ -7,14 +7,15 @@ namespace kerv
 namespace
 {
 
-// A queued state is only the second best answer to a save, since it may be partial or out of range.
+// Folding a queued state in can only foresee so much of what reading it does.
 constexpr int patienceMs = 250;
 
 } // namespace
 
-StateHandOver::StateHandOver (Writer writeModel, Reader readModel)
+StateHandOver::StateHandOver (Writer writeModel, Reader readModel, Folder foldRestore)
     : write (std::move (writeModel)),
-      read (std::move (readModel))
+      read (std::move (readModel)),
+      fold (std::move (foldRestore))
 {
     queueEmptied.signal();
 }
@@ -32,7 +33,12 @@ std::unique_ptr<juce::XmlElement> StateHandOver::save()
         queueEmptied.wait (patienceMs);
 
     const StateLock lock;
-    return queue.empty() ? write() : std::make_unique<juce::XmlElement> (queue.back());
+    auto state = write();
+
+    for (const auto& restored : queue)
+        state = fold (*state, restored);
+
+    return state;
 }
 
 void StateHandOver::restore (const juce::XmlElement& state)

@@ -19,6 +19,12 @@ constexpr auto extension = "xml";
 constexpr auto initFileName = "init.xml";
 constexpr auto defaultFileName = "default.xml";
 
+/** A name may hold dots of its own, so only a missing extension is added, and none is replaced. */
+juce::File withPresetExtension (const juce::File& file)
+{
+    return file.hasFileExtension (extension) ? file : file.getSiblingFile (file.getFileName() + "." + extension);
+}
+
 } // namespace
 
 /** A preset file, or a folder with at least one below it. */
@@ -320,7 +326,7 @@ const Preset* PresetListBase::savePresetFile (const juce::File& file)
     if (preset == nullptr)
         return nullptr;
 
-    preset->setFile (file.withFileExtension (extension));
+    preset->setFile (withPresetExtension (file));
     preset->setName (preset->getFile().getFileNameWithoutExtension());
 
     if (! writeXmlFileOrReport (*preset, preset->getFile()))
@@ -349,7 +355,7 @@ void PresetListBase::saveAs (juce::Component* owner)
 
 void PresetListBase::saveChosenFile (const juce::File& chosen, juce::Component* owner)
 {
-    const auto target = chosen.withFileExtension (extension);
+    const auto target = withPresetExtension (chosen);
     const auto save = whileAlive (*this, [target] (auto& list) { list.savePresetFile (target); });
 
     // The chooser has only asked about the name as it was typed.
@@ -377,7 +383,7 @@ bool PresetListBase::writePresetXml (const juce::XmlElement& xml, const juce::St
         request.startAt = getUserFolder();
 
         const auto chosen = Dialogs::chooseFileAndWait (request);
-        return chosen != juce::File() && writeXmlFileOrReport (xml, chosen.withFileExtension (extension));
+        return chosen != juce::File() && writeXmlFileOrReport (xml, withPresetExtension (chosen));
     }
 
     const auto target = getUserFolder().getChildFile (fileName);

@@ -141,6 +141,9 @@ public:
     /** The preset that reading this element of the list would apply, if any. */
     [[nodiscard]] const juce::XmlElement* findStoredPreset (const juce::XmlElement& xml) const;
 
+    /** This product's list among an element and its siblings; null where they belong to another product. */
+    [[nodiscard]] const juce::XmlElement* findOwnXml (const juce::XmlElement& xml) const;
+
     /** Blocks to ask for a file, and saves the state there. */
     [[nodiscard]] std::unique_ptr<TaggedItemBase> createTaggedItem() override;
     [[nodiscard]] bool canHandle (const TaggedItemBase& item) const override;
@@ -167,7 +170,6 @@ private:
 
     [[nodiscard]] Dialogs::FileRequest prepareSaveRequest() const;
     void saveChosenFile (const juce::File& chosen, juce::Component* owner);
-    [[nodiscard]] const juce::XmlElement* findOwnXml (const juce::XmlElement& xml) const;
 
     void changeListenerCallback (juce::ChangeBroadcaster*) override;
 

@@ -220,7 +220,7 @@ TEST_F (ModulationTest, WithoutAHistoryTheMenuDisconnectsForGood)
 
     for (const auto expected : { 1.25, 1.0 })
     {
-        target.offset.showOptionsMenu (slider);
+        slider.showOptionsMenu();
         dialogs.pick ("free");
         EXPECT_EQ (bare.getOutput(), expected);
     }

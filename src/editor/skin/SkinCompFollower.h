@@ -17,9 +17,6 @@ public:
     [[nodiscard]] SkinComp* getComp() const { return followedComp.get(); }
     [[nodiscard]] Skin* getSkin() const { return viewedSkin.get(); }
 
-    [[nodiscard]] double getScale() const final;
-    [[nodiscard]] juce::Point<int> getOffset() const final;
-
 private:
     juce::WeakReference<SkinComp> followedComp;
     juce::WeakReference<Skin> viewedSkin;

@@ -7,7 +7,8 @@ namespace kerv
 {
 
 /** A child of a skin's view that covers one comp's graphic area and hears of the comp's changes. It may outlive both.
- */
+    Message thread.
+*/
 class SkinCompFollower : public BoundDrivenComponent
 {
 public:

@@ -16,7 +16,9 @@ struct DrivenPlacement
     double scale = 1.0;
 };
 
-/** A component whose bounds follow a BoundsDriver, placed from its construction on. It may outlive the driver. */
+/** A component whose bounds follow a BoundsDriver, placed from its construction on. It may outlive the driver.
+    Message thread.
+*/
 class BoundDrivenComponent : public juce::Component, protected juce::ChangeListener
 {
 public:

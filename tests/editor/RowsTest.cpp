@@ -302,21 +302,32 @@ TEST_F (RowsTest, EveryRowIsDrawnAndOutlivesWhatItShows)
 
     holder.add (std::make_unique<AudioItemCompLight> (source));
     addPlainRow (source);
-    addPlainRow (both);
+    auto& selectedRow = addPlainRow (both);
     holder.add (both.createComponent());
     auto& sourceRow = holder.add (source.createComponent());
     holder.add (element.createComponent());
     auto& largeRow = holder.add (large.createComponent());
     auto column = std::make_unique<MultiFXGUI> (element, false);
     column->setSize (0, 3 * 18);
-    holder.add (std::move (column));
+    auto& slider = *findAll<ParameterSlider> (holder.add (std::move (column))).back();
 
     click (findTextButton (largeRow, "..."));
     const auto plain = render (sourceRow);
     mouse.moveTo (sourceRow);
     deliverMessages();
     EXPECT_FALSE (isNear (render (sourceRow).getPixelAt (60, 9), plain.getPixelAt (60, 9)));
-    keepPicture (render (holder), "rows");
+
+    // The selection and the slider's bar are lit, and the panel that "..." opened fills the slot.
+    const auto isLit = [this] (const juce::Image& picture, const juce::Component& part)
+    {
+        const auto area = holder.getLocalArea (&part, part.getLocalBounds());
+        return isNear (picture.getPixelAt (area.getX() + 100, area.getCentreY()), palette::highlight);
+    };
+    const juce::Point inSlot (420, 300);
+    auto picture = render (holder);
+    keepPicture (picture, "rows");
+    EXPECT_TRUE (isLit (picture, selectedRow) && isLit (picture, slider));
+    EXPECT_TRUE (isNear (picture.getPixelAt (inSlot.x, inSlot.y), palette::dark));
 
     for (auto* list : std::initializer_list<AudioItemList*> { &rack.sources, &rack.connections, &rack.chain })
         list->clear (nullptr);
@@ -328,7 +339,10 @@ TEST_F (RowsTest, EveryRowIsDrawnAndOutlivesWhatItShows)
     for (auto* row : holder.rows)
         mouse.drag (*row, { 30, 0 }, rightButton);
 
-    keepPicture (render (holder), "rows-orphaned");
+    picture = render (holder);
+    keepPicture (picture, "rows-orphaned");
+    EXPECT_FALSE (isLit (picture, selectedRow) || isLit (picture, slider));
+    EXPECT_TRUE (isNear (picture.getPixelAt (inSlot.x, inSlot.y), palette::black));
     EXPECT_FALSE (history.canUndo() || dialogs.isMenuOpen());
 }
 

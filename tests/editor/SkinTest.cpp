@@ -167,7 +167,22 @@ TEST_F (SkinTest, AFeatheredClipFadesTowardsItsEdges)
           knob ("clip='1' gradient='0.4'", "150,10,100,50") + knob ("clip='1'", "20,70,100,50")
               + knob ("clip='2'", "150,70,100,50") + knob ("gradient='0.2'", "20,10,100,50"),
           "10,0,260,130");
-    keepPicture (render (show (skin, 2.0)), "skin");
+    const auto picture = render (show (skin, 2.0));
+    keepPicture (picture, "skin");
+
+    // At twice the size, the ellipses cut the corners of their frames, clip 2 keeps them, and feathers blend.
+    const auto red = frameColours[0];
+    const auto isAt = [&] (int x, int y, juce::Colour colour) { return isNear (picture.getPixelAt (x, y), colour); };
+
+    for (const auto& [x, y, colour] : { std::tuple (120, 70, red),
+                                        { 380, 70, red },
+                                        { 282, 142, red },
+                                        { 284, 24, backgroundColour },
+                                        { 22, 142, backgroundColour } })
+        EXPECT_TRUE (isAt (x, y, colour)) << x << ", " << y;
+
+    for (const auto& [x, y] : { std::pair (24, 70), { 342, 70 } })
+        EXPECT_FALSE (isAt (x, y, red) || isAt (x, y, backgroundColour)) << x << ", " << y;
 
     const auto mask = createClipMask (*skin.findComp ("knob"), { 100, 50 });
     const auto opacityAt = [&] (int x, int y) { return mask.getPixelAt (x, y).getFloatAlpha(); };

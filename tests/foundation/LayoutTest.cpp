@@ -184,14 +184,11 @@ TEST_F (LayoutTest, QuickEditorsOfOwnersThatHaveDiedStayApart)
 
 TEST_F (LayoutTest, ADrivenComponentCoversItsScaledDriver)
 {
-    struct Scaled : BoundDrivenComponent
-    {
-        using BoundDrivenComponent::BoundDrivenComponent;
-        double getScale() const override { return 1.5; }
-    };
-
     auto driver = std::make_unique<BoundsDriver>();
-    Scaled component (*driver);
+    driver->setBounds (2, 2, 2, 2);
+    BoundDrivenComponent component (*driver, [] { return DrivenPlacement { {}, 1.5 }; });
+    EXPECT_EQ (component.getBounds(), juce::Rectangle (3, 3, 3, 3));
+
     BoundsDriver::UndoableBoundChange change (*driver, {}, { 1, 1, 3, 3 });
 
     EXPECT_TRUE (change.perform());

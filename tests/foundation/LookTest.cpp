@@ -111,15 +111,17 @@ TEST_F (LookTest, TheGalleryOfControls)
     showOnScreen (sheet);
     const auto cell = [] (int column, int row) { return juce::Rectangle (8 + column * 130, 8 + row * 26, 120, 18); };
 
-    sheet.add<juce::TextButton> (cell (0, 0), "button");
-    sheet.add<juce::TextButton> (cell (0, 1), "disabled").setEnabled (false);
+    const auto& enabled = sheet.add<juce::TextButton> (cell (0, 0), "button");
+    auto& disabled = sheet.add<juce::TextButton> (cell (0, 1), "disabled");
+    disabled.setEnabled (false);
     sheet.add<juce::TextButton> (cell (0, 2), "connected").setConnectedEdges (juce::Button::ConnectedOnRight);
     auto& toggle = sheet.add<juce::ToggleButton> (cell (0, 3), "on");
     toggle.setToggleState (true, juce::dontSendNotification);
     sheet.add<juce::TextEditor> (cell (0, 4)).setText ("text editor");
     sheet.add<juce::Label> (cell (0, 5), "", "edited label").showEditor();
     sheet.add<juce::ComboBox> (cell (0, 6)).setText ("combo box");
-    sheet.add<juce::ScrollBar> (cell (0, 7), false).setCurrentRange (0.2, 0.3);
+    auto& scrollBar = sheet.add<juce::ScrollBar> (cell (0, 7), false);
+    scrollBar.setCurrentRange (0.2, 0.3);
 
     const auto addSlider = [&] (juce::Rectangle<int> area, Slider::SliderStyle style) -> Slider&
     {
@@ -128,7 +130,8 @@ TEST_F (LookTest, TheGalleryOfControls)
         return slider;
     };
 
-    addSlider (cell (1, 0).withHeight (40), Slider::LinearHorizontal).setValue (3.0);
+    auto& linear = addSlider (cell (1, 0).withHeight (40), Slider::LinearHorizontal);
+    linear.setValue (3.0);
     addSlider (cell (1, 2).withHeight (40), Slider::TwoValueHorizontal).setMinAndMaxValues (2.0, 7.0);
     addSlider (cell (1, 4).withSize (50, 96), Slider::LinearVertical).setValue (3.0);
     addSlider (cell (1, 4).withTrimmedLeft (70).withHeight (40), Slider::Rotary).setValue (3.0);
@@ -151,6 +154,20 @@ TEST_F (LookTest, TheGalleryOfControls)
     keepPicture (picture, "gallery");
 
     EXPECT_TRUE (isNear (picture.getPixelAt (toggle.getX() + 10, toggle.getBounds().getCentreY()), palette::highlight));
+
+    // A point at a share of a control's width, on its middle row.
+    const auto at = [&] (const juce::Component& control, float share)
+    {
+        const auto area = sheet.getLocalArea (&control, control.getLocalBounds());
+        return picture.getPixelAt (area.getX() + juce::roundToInt (share * area.getWidth()), area.getCentreY());
+    };
+
+    EXPECT_LT (at (disabled, 0.1f).getBrightness(), at (enabled, 0.1f).getBrightness());
+    EXPECT_TRUE (isNear (at (linear, 0.3f), palette::black) && ! isNear (at (linear, 0.25f), palette::black));
+    EXPECT_GT (at (scrollBar, 0.35f).getBrightness(), at (scrollBar, 0.1f).getBrightness());
+    EXPECT_GT (at (scrollBar, 0.35f).getBrightness(), at (scrollBar, 0.7f).getBrightness());
+    EXPECT_TRUE (isNear (at (*tabs.getTabButton (0), 0.1f), palette::highlight));
+    EXPECT_FALSE (isNear (at (*tabs.getTabButton (1), 0.1f), palette::highlight));
     EXPECT_EQ (look->getPropertyComponentContentPosition (*row).getRight(), row->getWidth());
 }
 

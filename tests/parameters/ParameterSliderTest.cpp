@@ -7,6 +7,7 @@
 #include "parameters/model/DBParameter.h"
 #include "parameters/model/OnOffParameter.h"
 
+#include "support/FindComponent.h"
 #include "support/JuceTest.h"
 #include "support/Mouse.h"
 #include "support/Pictures.h"
@@ -395,13 +396,36 @@ TEST_F (ParameterSliderTest, TheBarRunsFromTheOriginToTheValue)
     views.add (std::make_unique<ParameterPropertyComp> (band))->setBounds (0, 66, 400, 20);
     views.add (power.createUI())->setBounds (0, 92, 60, 18);
     views.add (amount.createUI())->setBounds (70, 92, 60, 18);
-    views.add (std::make_unique<ParameterPopup> (gain, *slider))->setTopLeftPosition (140, 92);
+    auto popup = std::make_unique<ParameterPopup> (gain, *slider);
+    auto& popupSlider = popup->getSlider();
+    views.add (std::move (popup))->setTopLeftPosition (140, 92);
 
     for (auto* view : views)
         editor.addAndMakeVisible (view);
 
     slider->showEditor();
-    keepPicture (render (editor), "parameters");
+    const auto all = render (editor);
+    keepPicture (all, "parameters");
+
+    // Every view of a parameter lights the same share of its middle row.
+    const auto expectBar = [&] (const juce::Component& control, double from, double to)
+    {
+        const auto area = editor.getLocalArea (&control, control.getLocalBounds());
+        std::vector<double> lit;
+
+        for (auto x = area.getX(); x < area.getRight(); ++x)
+            if (isNear (all.getPixelAt (x, area.getCentreY()), palette::highlight))
+                lit.push_back ((x + 0.5 - area.getX()) / area.getWidth());
+
+        ASSERT_FALSE (lit.empty());
+        EXPECT_NEAR (lit.front(), from, 0.03);
+        EXPECT_NEAR (lit.back(), to, 0.03);
+    };
+
+    for (const auto* view : { &find<ParameterSlider> (*views[0]), &find<ParameterSlider> (*views[1]), &popupSlider })
+        expectBar (*view, 0.25, 0.5);
+
+    expectBar (*views[4], 0.0, 0.2);
 }
 
 } // namespace

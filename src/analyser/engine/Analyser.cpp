@@ -25,7 +25,7 @@ void Analyser::cutWeakReferences()
 
 void Analyser::setInstanceNameObject (SimpleNamableObject* object)
 {
-    StateLock::assign (instanceName, object);
+    instanceName = object;
 }
 
 juce::String Analyser::getInstanceName() const

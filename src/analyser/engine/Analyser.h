@@ -3,6 +3,7 @@
 #include "analyser/engine/AnalyserChannel.h"
 #include "analyser/engine/AnalyzerChannelList.h"
 #include "analyser/model/AnalyserSettings.h"
+#include "foundation/model/Saved.h"
 #include "processor/items/TypedAudioItemList.h"
 
 namespace kerv
@@ -95,7 +96,7 @@ private:
     void readInstanceName (const juce::XmlElement& xml);
 
     AnalyserSettings& settings;
-    juce::WeakReference<SimpleNamableObject> instanceName;
+    Saved<juce::WeakReference<SimpleNamableObject>> instanceName;
     juce::WeakReference<AnalyzerChannelList> channelList;
     std::atomic<double> inputRate { 0.0 };
 

@@ -23,7 +23,7 @@ AnalyserChannel::AnalyserChannel (Analyser& owner, juce::Colour initialColour)
 
 void AnalyserChannel::setColour (juce::Colour newColour)
 {
-    StateLock::assign (colour, newColour);
+    colour = newColour;
 }
 
 void AnalyserChannel::computeSpectrum (std::span<const float> samples)
@@ -51,7 +51,7 @@ void AnalyserChannel::computeSpectrum (std::span<const float> samples)
 void AnalyserChannel::writeXmlAttributes (juce::XmlElement& xml, XmlMode mode) const
 {
     AudioItem::writeXmlAttributes (xml, mode);
-    xml.setAttribute (colourKey, colour.toDisplayString (true).toLowerCase());
+    xml.setAttribute (colourKey, colour.get().toDisplayString (true).toLowerCase());
 }
 
 void AnalyserChannel::readXmlAttributes (const juce::XmlElement& xml, XmlMode mode, KERVHistory* history)

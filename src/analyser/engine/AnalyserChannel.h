@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/model/Saved.h"
 #include "processor/items/AudioItem.h"
 
 #include <juce_audio_basics/juce_audio_basics.h>
@@ -45,7 +46,7 @@ public:
 private:
     juce::WeakReference<Analyser> analyser;
     juce::AudioSampleBuffer buffer;
-    juce::Colour colour;
+    Saved<juce::Colour> colour;
 };
 
 } // namespace kerv

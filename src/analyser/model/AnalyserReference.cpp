@@ -18,8 +18,8 @@ void AnalyserReference::setAnalyser (Analyser& newAnalyser)
 
     stopListening();
 
-    StateLock::assign (analyser, &newAnalyser);
-    StateLock::assign (storedId, getStoredId());
+    analyser = &newAnalyser;
+    storedId = getStoredId();
     instanceName = &newAnalyser.getInstanceNameObject();
 
     analyser->addChangeListener (this);
@@ -75,7 +75,7 @@ void AnalyserReference::changeListenerCallback (juce::ChangeBroadcaster* source)
         if (storedId == getStoredId())
             return;
 
-        StateLock::assign (storedId, getStoredId());
+        storedId = getStoredId();
     }
 
     if (owner != nullptr)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "analyser/engine/AnalyzerClient.h"
+#include "foundation/model/Saved.h"
 
 namespace kerv
 {
@@ -52,9 +53,9 @@ private:
     void stopListening();
 
     juce::WeakReference<AnalyserReferences> owner;
-    juce::WeakReference<Analyser> analyser;
+    Saved<juce::WeakReference<Analyser>> analyser;
     juce::WeakReference<SimpleNamableObject> instanceName;
-    juce::String storedId;
+    Saved<juce::String> storedId;
 
     JUCE_DECLARE_WEAK_REFERENCEABLE (AnalyserReference)
 };

@@ -6,7 +6,9 @@
 namespace kerv
 {
 
-/** The row of one reference: its name, which a click edits, or which is faint when its instance is gone. */
+/** The row of one reference: its name, which a click edits, or which is faint when its instance is gone.
+    Message thread.
+*/
 class AnalyserReferenceGUI : public juce::Component
 {
 public:

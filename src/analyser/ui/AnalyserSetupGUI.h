@@ -6,7 +6,9 @@
 namespace kerv
 {
 
-/** The five sliders that shape the curves: side by side when it is wider than high, else one below the other. */
+/** The five sliders that shape the curves: side by side when it is wider than high, else one below the other.
+    Message thread.
+*/
 class AnalyserSetupGUI final : public juce::Component
 {
 public:

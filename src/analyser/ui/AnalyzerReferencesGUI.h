@@ -5,7 +5,7 @@
 namespace kerv
 {
 
-/** The column of reference rows, the own one on top. It makes itself as high as its rows. */
+/** The column of reference rows, the own one on top. It makes itself as high as its rows. Message thread. */
 class AnalyzerReferencesGUI final : public juce::Component, private juce::ChangeListener
 {
 public:

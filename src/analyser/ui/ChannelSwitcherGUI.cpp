@@ -28,10 +28,4 @@ void ChannelSwitcherGUI::resized()
         slider->setBounds (slider == shown.back() ? area : area.removeFromLeft (width));
 }
 
-StereoAnalyzerChannelSwitcherGUI::StereoAnalyzerChannelSwitcherGUI (ChannelSwitches& switches)
-    : ChannelSwitcherGUI (switches)
-{
-    all.setVisible (false);
-}
-
 } // namespace kerv

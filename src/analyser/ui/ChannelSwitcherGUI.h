@@ -6,7 +6,7 @@
 namespace kerv
 {
 
-/** A strip of a set's five switches: left, right, side, mid and all. */
+/** A strip of a set's five switches: left, right, side, mid and all. Message thread. */
 class ChannelSwitcherGUI : public juce::Component
 {
 public:
@@ -16,13 +16,6 @@ public:
 
 protected:
     ParameterSlider all, mid, side, left, right;
-};
-
-/** The strip without "all", which has no curve. */
-class StereoAnalyzerChannelSwitcherGUI final : public ChannelSwitcherGUI
-{
-public:
-    explicit StereoAnalyzerChannelSwitcherGUI (ChannelSwitches& switches);
 };
 
 } // namespace kerv

@@ -1,5 +1,6 @@
 #include "analyser/ui/GritComp.h"
 
+#include "analyser/ui/GritCompInfoBar.h"
 #include "foundation/ui/Palette.h"
 
 namespace kerv
@@ -97,24 +98,6 @@ void GritComp::paintLevels (juce::Graphics& g) const
 std::unique_ptr<juce::Component> GritComp::createHelp()
 {
     return std::make_unique<InfoBar> (*this);
-}
-
-GritComp::InfoBar::InfoBar (GritComp& gridToFollow) : grid (&gridToFollow)
-{
-    grid->addMouseListener (this, true);
-}
-
-GritComp::InfoBar::~InfoBar()
-{
-    if (grid != nullptr)
-        grid->removeMouseListener (this);
-}
-
-void GritComp::InfoBar::mouseMove (const juce::MouseEvent& event)
-{
-    if (grid != nullptr && event.eventComponent != this)
-        setText (juce::String (grid->getFrequencyAt (event.getEventRelativeTo (grid).x)) + "hz",
-                 juce::dontSendNotification);
 }
 
 } // namespace kerv

@@ -7,7 +7,7 @@ namespace kerv
 {
 
 /** The grid behind the curves: a line for each frequency mark, and six level lines. It is painted into a cached image,
-    and again only when its size or the range changes.
+    and again only when its size or the range changes. Message thread.
 */
 class GritComp final : public juce::Component, public HelpCompSource, private juce::ChangeListener
 {
@@ -33,19 +33,6 @@ private:
     void changeListenerCallback (juce::ChangeBroadcaster*) override { repaint(); }
 
     juce::WeakReference<FreqPane> pane;
-};
-
-/** Shows the frequency under the mouse. */
-class GritComp::InfoBar final : public juce::Label
-{
-public:
-    explicit InfoBar (GritComp& gridToFollow);
-    ~InfoBar() override;
-
-    void mouseMove (const juce::MouseEvent& event) override;
-
-private:
-    juce::Component::SafePointer<GritComp> grid;
 };
 
 } // namespace kerv

@@ -11,7 +11,7 @@ namespace kerv
 {
 
 /** The analyser's editor: the instance's name and the sliders above the graph, and the references beside it. Dragging
-    its border resizes it.
+    its border resizes it. Message thread.
 */
 class vantorilUI final : public juce::Component, private juce::ChangeListener
 {

@@ -8,7 +8,9 @@ namespace kerv
 
 class KERVFrame;
 
-/** The strip at the top of the editor: the bypass, the settings panel, the preset bar and the history buttons. */
+/** The strip at the top of the editor: the bypass, the settings panel, the preset bar and the history buttons.
+    Message thread.
+*/
 class FrameToolbar : public juce::Component, private juce::ChangeListener
 {
 public:

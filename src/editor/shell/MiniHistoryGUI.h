@@ -6,7 +6,7 @@
 namespace kerv
 {
 
-/** The undo and redo buttons, which say what they would do and do it under the model lock. */
+/** The undo and redo buttons, which say what they would do and do it under the model lock. Message thread. */
 class MiniHistoryGUI final : public juce::Component, public KERVCommandTarget, private juce::ChangeListener
 {
 public:

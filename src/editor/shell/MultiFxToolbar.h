@@ -7,7 +7,8 @@ namespace kerv
 
 class MultiFxProduct;
 
-/** A toolbar that also has the "dry" control of the product's element, in front of the history buttons. */
+/** A toolbar that also has the "dry" control of the product's element, in front of the history buttons. Message thread.
+ */
 class MultiFxToolbar final : public FrameToolbar
 {
 public:

@@ -7,7 +7,9 @@
 namespace kerv
 {
 
-/** The preset bar: steps through, opens, saves and names presets, takes snapshots and accepts dropped preset files. */
+/** The preset bar: steps through, opens, saves and names presets, takes snapshots and accepts dropped preset files.
+    Message thread.
+*/
 class PresetListGUI final : public juce::Component, public GrovanDragAndDropTarget, private juce::ChangeListener
 {
 public:

@@ -6,7 +6,8 @@
 namespace kerv
 {
 
-/** The invisible slider over a bound comp: it takes the mouse and leaves the drawing to the film strip. */
+/** The invisible slider over a bound comp: it takes the mouse and leaves the drawing to the film strip. Message thread.
+ */
 class KERVSkinCompParameterSlider final : public ParameterSlider
 {
 public:

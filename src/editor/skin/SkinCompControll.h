@@ -5,7 +5,7 @@
 namespace kerv
 {
 
-/** Holds a comp's mouse control, if it has one, over the comp's control area. */
+/** Holds a comp's mouse control, if it has one, over the comp's control area. Message thread. */
 class SkinCompControll final : public SkinCompFollower
 {
 public:

@@ -2,9 +2,23 @@
 
 namespace kerv
 {
+namespace
+{
+
+// The skin's top left corner goes to the view's, and the whole is drawn at the view's scale.
+BoundDrivenComponent::Placer placeIn (Skin* skin)
+{
+    return [skin = juce::WeakReference<Skin> (skin)]
+    {
+        return skin != nullptr ? DrivenPlacement { -skin->getBounds().getPosition(), skin->getViewScale() }
+                               : DrivenPlacement {};
+    };
+}
+
+} // namespace
 
 SkinCompFollower::SkinCompFollower (SkinComp& compToFollow, const SkinViewComp& view)
-    : BoundDrivenComponent (compToFollow.getGraphicArea()),
+    : BoundDrivenComponent (compToFollow.getGraphicArea(), placeIn (view.getSkin())),
       followedComp (&compToFollow),
       viewedSkin (view.getSkin())
 {
@@ -12,23 +26,12 @@ SkinCompFollower::SkinCompFollower (SkinComp& compToFollow, const SkinViewComp& 
     setInterceptsMouseClicks (false, true);
 
     compToFollow.addChangeListener (this);
-    followDriver();
 }
 
 SkinCompFollower::~SkinCompFollower()
 {
     if (followedComp != nullptr)
         followedComp->removeChangeListener (this);
-}
-
-double SkinCompFollower::getScale() const
-{
-    return viewedSkin != nullptr ? viewedSkin->getViewScale() : 1.0;
-}
-
-juce::Point<int> SkinCompFollower::getOffset() const
-{
-    return viewedSkin != nullptr ? -viewedSkin->getBounds().getPosition() : juce::Point<int>();
 }
 
 } // namespace kerv

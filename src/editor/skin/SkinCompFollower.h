@@ -7,7 +7,8 @@ namespace kerv
 {
 
 /** A child of a skin's view that covers one comp's graphic area and hears of the comp's changes. It may outlive both.
- */
+    Message thread.
+*/
 class SkinCompFollower : public BoundDrivenComponent
 {
 public:
@@ -16,9 +17,6 @@ public:
 
     [[nodiscard]] SkinComp* getComp() const { return followedComp.get(); }
     [[nodiscard]] Skin* getSkin() const { return viewedSkin.get(); }
-
-    [[nodiscard]] double getScale() const final;
-    [[nodiscard]] juce::Point<int> getOffset() const final;
 
 private:
     juce::WeakReference<SkinComp> followedComp;

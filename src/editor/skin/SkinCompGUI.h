@@ -5,7 +5,7 @@
 namespace kerv
 {
 
-/** Draws a comp's current frame through its clip mask. */
+/** Draws a comp's current frame through its clip mask. Message thread. */
 class SkinCompGUI : public SkinCompFollower
 {
 public:

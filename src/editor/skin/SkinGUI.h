@@ -7,7 +7,9 @@
 namespace kerv
 {
 
-/** The product's editor when it has a skin: as large as the skin at its scale, which dragging the border changes. */
+/** The product's editor when it has a skin: as large as the skin at its scale, which dragging the border changes.
+    Message thread.
+*/
 class SkinGUI : public SkinViewComp,
                 public ParameterGroup,
                 public juce::ComponentBoundsConstrainer,

@@ -5,7 +5,7 @@
 namespace kerv
 {
 
-/** The invisible control of a comp that is bound to no parameter. It may outlive the comp. */
+/** The invisible control of a comp that is bound to no parameter. It may outlive the comp. Message thread. */
 class SkinKnob final : public juce::Slider, private juce::ChangeListener
 {
 public:

@@ -5,7 +5,7 @@
 namespace kerv
 {
 
-/** A component that shows a skin, and may outlive it. */
+/** A component that shows a skin, and may outlive it. Message thread. */
 class SkinViewComp : public juce::Component, protected juce::ChangeListener
 {
 public:

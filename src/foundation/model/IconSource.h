@@ -14,10 +14,4 @@ public:
     [[nodiscard]] virtual juce::String getIconName() const = 0;
 };
 
-/** Something that can be dragged; the drag image shows its icon. */
-class DraggableObject : public IconSource
-{
-    JUCE_DECLARE_WEAK_REFERENCEABLE (DraggableObject)
-};
-
 } // namespace kerv

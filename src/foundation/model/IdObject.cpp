@@ -1,7 +1,5 @@
 #include "foundation/model/IdObject.h"
 
-#include "foundation/model/StateLock.h"
-
 namespace kerv
 {
 
@@ -10,7 +8,7 @@ void IdObject::setId (const juce::Uuid& newId)
     if (uuid == newId)
         return;
 
-    StateLock::assign (uuid, newId);
+    uuid = newId;
     sendChangeMessage();
 }
 

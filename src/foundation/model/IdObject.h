@@ -1,5 +1,7 @@
 #pragma once
 
+#include "foundation/model/Saved.h"
+
 #include <juce_events/juce_events.h>
 
 namespace kerv
@@ -14,7 +16,7 @@ public:
     void createNewId();
 
 private:
-    juce::Uuid uuid;
+    Saved<juce::Uuid> uuid;
 };
 
 } // namespace kerv

@@ -4,6 +4,8 @@
 #include "foundation/model/Object.h"
 #include "foundation/model/VirtualDragAndDropTarget.h"
 
+#include <juce_gui_basics/juce_gui_basics.h>
+
 namespace kerv
 {
 

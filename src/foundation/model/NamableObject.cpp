@@ -9,9 +9,4 @@ void NamableObject::requestNameEdit()
     sendChangeMessage();
 }
 
-void NamableObject::labelTextChanged (juce::Label* label)
-{
-    setName (label->getText());
-}
-
 } // namespace kerv

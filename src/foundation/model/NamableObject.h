@@ -2,13 +2,11 @@
 
 #include "foundation/model/NamedObject.h"
 
-#include <juce_gui_basics/juce_gui_basics.h>
-
 namespace kerv
 {
 
 /** A named object that the user can rename in a NamableObjectLabel. Message thread. */
-class NamableObject : public juce::Label::Listener, public virtual NamedObject
+class NamableObject : public virtual NamedObject
 {
 public:
     virtual void setName (const juce::String& newName) = 0;
@@ -20,8 +18,6 @@ public:
     void requestNameEdit();
     void clearNameEditRequest() { nameEditRequested = false; }
     [[nodiscard]] bool isNameEditRequested() const { return nameEditRequested; }
-
-    void labelTextChanged (juce::Label* label) override;
 
 private:
     bool nameEditRequested = false;

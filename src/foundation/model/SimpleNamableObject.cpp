@@ -1,7 +1,5 @@
 #include "foundation/model/SimpleNamableObject.h"
 
-#include "foundation/model/StateLock.h"
-
 namespace kerv
 {
 
@@ -15,7 +13,7 @@ void SimpleNamableObject::setName (const juce::String& newName, bool alwaysNotif
     if (storedName == newName && ! alwaysNotify)
         return;
 
-    StateLock::assign (storedName, newName);
+    storedName = newName;
     nameChanged();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/model/NamableObject.h"
+#include "foundation/model/Saved.h"
 
 namespace kerv
 {
@@ -21,7 +22,7 @@ protected:
     virtual void nameChanged();
 
 private:
-    juce::String storedName;
+    Saved<juce::String> storedName;
     bool nameLocked = false;
 
     JUCE_DECLARE_WEAK_REFERENCEABLE (SimpleNamableObject)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/model/IconSource.h"
+#include "foundation/model/DraggableObject.h"
 #include "foundation/model/NamedObject.h"
 
 namespace kerv

@@ -11,7 +11,7 @@ class XmlAbleListItem : public ListItem, public virtual XmlAble
 {
 };
 
-/** An owning list that saves its items as its children, and makes them anew when it is read. Message thread. */
+/** An owning list that saves its items as its children; how they are read back is the subclass's. Message thread. */
 template <std::derived_from<XmlAbleListItem> Item>
 class XmlAbleList : public OwnedList<Item>, public virtual XmlAble, private ListItemFactory
 {
@@ -25,19 +25,6 @@ public:
     {
         for (const auto* item : this->getItems())
             item->saveToXml (xml, mode);
-    }
-
-    /** Appends to the items that are there. */
-    void readXmlAttributes (const juce::XmlElement& xml, XmlMode, KERVHistory*) override
-    {
-        for (const auto* child : xml.getChildIterator())
-        {
-            if (auto item = createItem (child))
-            {
-                item->readXmlAttributes (*child, XmlMode::state, nullptr);
-                this->adopt (std::move (item));
-            }
-        }
     }
 
 private:

@@ -5,7 +5,9 @@
 namespace kerv
 {
 
-/** A transparent component that draws the raised bevel over whatever it covers or contains, and takes no clicks. */
+/** A transparent component that draws the raised bevel over whatever it covers or contains, and takes no clicks.
+    Message thread.
+*/
 class BevelOverlayComp : public juce::Component
 {
 public:

@@ -4,28 +4,44 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include <functional>
+
 namespace kerv
 {
 
-/** A component whose bounds follow a BoundsDriver, moved and then scaled. It may outlive the driver. */
+/** Where a driven component goes: its driver's rectangle moved by the offset, then scaled. */
+struct DrivenPlacement
+{
+    juce::Point<int> offset;
+    double scale = 1.0;
+};
+
+/** A component whose bounds follow a BoundsDriver, placed from its construction on. It may outlive the driver.
+    Message thread.
+*/
 class BoundDrivenComponent : public juce::Component, protected juce::ChangeListener
 {
 public:
-    explicit BoundDrivenComponent (BoundsDriver& driverToFollow);
+    /** Asked for the placement each time the component follows; without it, the driver's rectangle stands as it is. */
+    using Placer = std::function<DrivenPlacement()>;
+
+    explicit BoundDrivenComponent (BoundsDriver& driverToFollow, Placer placerToUse = {});
     ~BoundDrivenComponent() override;
 
-    [[nodiscard]] virtual double getScale() const { return 1.0; }
-    [[nodiscard]] virtual juce::Point<int> getOffset() const { return {}; }
+    [[nodiscard]] double getScale() const;
     [[nodiscard]] virtual BoundsDriver* getDriver() const { return driver.get(); }
 
-    /** To be called whenever the scale or the offset changes, and so by a constructor that overrides them. */
+    /** To be called whenever the placement changes without the driver. */
     void followDriver();
 
 protected:
     void changeListenerCallback (juce::ChangeBroadcaster*) override { followDriver(); }
 
 private:
+    [[nodiscard]] DrivenPlacement getPlacement() const;
+
     juce::WeakReference<BoundsDriver> driver;
+    const Placer placer;
 };
 
 } // namespace kerv

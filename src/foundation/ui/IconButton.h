@@ -5,7 +5,7 @@
 namespace kerv
 {
 
-/** A bevelled button that shows an icon of the embedded set, highlighted while it is toggled on. */
+/** A bevelled button that shows an icon of the embedded set, highlighted while it is toggled on. Message thread. */
 class IconButton : public juce::ShapeButton
 {
 public:

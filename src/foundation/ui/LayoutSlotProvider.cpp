@@ -53,7 +53,7 @@ void LayoutSlotProvider::toggleModal (std::unique_ptr<juce::Component> content, 
     }
 
     store->discardModalContent();
-    store->modal = { content.release(), owner, slotName, border };
+    store->modal = { std::move (content), owner, slotName, border };
     showModalContent();
 }
 

@@ -5,7 +5,8 @@ namespace kerv
 
 void LayoutStore::discardModalContent()
 {
-    std::exchange (modal, {}).content.deleteAndZero();
+    // The content goes only once the store no longer names it.
+    const auto discarded = std::exchange (modal, {});
 }
 
 } // namespace kerv

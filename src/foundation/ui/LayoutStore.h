@@ -1,6 +1,6 @@
 #pragma once
 
-#include <juce_gui_basics/juce_gui_basics.h>
+#include "foundation/ui/OwnedComponent.h"
 
 namespace kerv
 {
@@ -21,8 +21,7 @@ private:
 
     struct Modal
     {
-        /** Owned, but held weakly since it is allowed to delete itself. */
-        juce::Component::SafePointer<juce::Component> content;
+        OwnedComponent content;
         const void* owner = nullptr;
         juce::String slotName;
         juce::BorderSize<int> border;

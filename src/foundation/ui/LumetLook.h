@@ -10,7 +10,8 @@ namespace kerv
 /** The one look of the editor, bevelled grey boxes with white text, and the drawing operations it is made of.
 
     It is JUCE's default look while anybody holds it. Getting and releasing it need the message manager's lock, as
-    setting the default look does; they need no display.
+    setting the default look does; they need no display. It draws on whichever thread paints: the message thread, or
+    JUCE's rendering thread with the message manager locked.
 */
 class LumetLook final : public juce::LookAndFeel_V3, public juce::ReferenceCountedObject
 {

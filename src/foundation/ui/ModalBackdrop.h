@@ -5,7 +5,9 @@
 namespace kerv
 {
 
-/** Dims a slot and swallows its clicks while modal content is shown. It hides when the content is deleted. */
+/** Dims a slot and swallows its clicks while modal content is shown. It hides when the content is deleted.
+    Message thread.
+*/
 class LayoutSlotProvider::ModalBackdrop final : public juce::Component,
                                                 private juce::ChangeListener,
                                                 private juce::ComponentListener

@@ -39,7 +39,7 @@ void NamableObjectLabel::visibilityChanged()
 void NamableObjectLabel::textWasEdited()
 {
     if (object != nullptr)
-        object->labelTextChanged (this);
+        object->setName (getText());
 }
 
 void NamableObjectLabel::changeListenerCallback (juce::ChangeBroadcaster*)

@@ -5,7 +5,7 @@
 namespace kerv
 {
 
-/** Shows an object's name and renames it on a double click. It may outlive the object. */
+/** Shows an object's name and renames it on a double click. It may outlive the object. Message thread. */
 class NamableObjectLabel final : public juce::Label, private juce::ChangeListener
 {
 public:

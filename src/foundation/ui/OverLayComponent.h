@@ -6,7 +6,9 @@
 namespace kerv
 {
 
-/** The panel of a LayoutSlotSource: its name, a button that hides the panel, and its content. The source owns it. */
+/** The panel of a LayoutSlotSource: its name, a button that hides the panel, and its content. The source owns it.
+    Message thread.
+*/
 class OverLayComponent final : public juce::Component, private juce::ChangeListener
 {
 public:

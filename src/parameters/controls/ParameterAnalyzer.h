@@ -6,7 +6,8 @@
 namespace kerv
 {
 
-/** The help view of a parameter: its icon, name and help text, and a slider that spells out its value. */
+/** The help view of a parameter: its icon, name and help text, and a slider that spells out its value. Message thread.
+ */
 class ParameterAnalyzer final : public juce::Component
 {
 public:

@@ -5,7 +5,7 @@
 namespace kerv
 {
 
-/** A component that tells the parameter controls inside it whether to show value readouts. */
+/** A component that tells the parameter controls inside it whether to show value readouts. Message thread. */
 class ParameterGroup
 {
 public:

@@ -6,7 +6,7 @@
 namespace kerv
 {
 
-/** The floating readout of a parameter: its name over a slider, and its own editor where it has one.
+/** The floating readout of a parameter: its name over a slider, and its own editor where it has one. Message thread.
 
     It lives outside the editor, so it hands out the lock and the history of the control that opened it.
 */

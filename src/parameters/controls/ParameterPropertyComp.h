@@ -6,7 +6,7 @@
 namespace kerv
 {
 
-/** A settings panel's row for one parameter. */
+/** A settings panel's row for one parameter. Message thread. */
 class ParameterPropertyComp final : public juce::PropertyComponent
 {
 public:

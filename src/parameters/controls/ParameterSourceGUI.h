@@ -6,7 +6,7 @@
 namespace kerv
 {
 
-/** A column with a slider for each parameter of a source, the first at the bottom.
+/** A column with a slider for each parameter of a source, the first at the bottom. Message thread.
 
     It follows the source only if its owner adds it as a listener.
 */

@@ -6,7 +6,7 @@
 namespace kerv
 {
 
-/** A parameter slider on which modulation sources can be dropped to connect them. */
+/** A parameter slider on which modulation sources can be dropped to connect them. Message thread. */
 class ToolbarSlider final : public ParameterSlider, public GrovanDragAndDropTarget
 {
 public:

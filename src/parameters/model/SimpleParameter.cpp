@@ -1,6 +1,5 @@
 #include "parameters/model/SimpleParameter.h"
 
-#include "foundation/model/StateLock.h"
 #include "foundation/model/Xml.h"
 
 namespace kerv
@@ -86,7 +85,7 @@ void SimpleParameter::appendXml (juce::XmlElement& parent, XmlMode mode, const j
 {
     Parameter::appendXml (parent, mode, suffix);
 
-    for (const auto& [flags, count] : dragSteps)
+    for (const auto& [flags, count] : dragSteps.get())
     {
         auto& entry = *parent.createNewChildElement (stepTag);
         entry.setAttribute (flagsKey, flags);
@@ -99,10 +98,12 @@ void SimpleParameter::loadXml (const juce::XmlElement& where, XmlMode mode, KERV
 {
     Parameter::loadXml (where, mode, history, suffix);
 
-    const StateLock lock;
+    auto steps = dragSteps.get();
 
     for (const auto* entry : findChildren (where, stepTag))
-        dragSteps[entry->getIntAttribute (flagsKey)] = entry->getDoubleAttribute (xmlKey::value);
+        steps[entry->getIntAttribute (flagsKey)] = entry->getDoubleAttribute (xmlKey::value);
+
+    dragSteps = std::move (steps);
 }
 
 } // namespace kerv

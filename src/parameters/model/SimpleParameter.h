@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/model/Saved.h"
 #include "parameters/model/Parameter.h"
 
 namespace kerv
@@ -42,7 +43,8 @@ private:
 
     double minimum, maximum, initial;
     bool roundsToInteger = false;
-    StepTable dragSteps, wheelSteps;
+    Saved<StepTable> dragSteps;
+    StepTable wheelSteps;
 };
 
 } // namespace kerv

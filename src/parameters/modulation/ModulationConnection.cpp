@@ -40,7 +40,7 @@ ModulationConnection::~ModulationConnection()
 void ModulationConnection::setSource (ModulationSource* newSource)
 {
     leaveEnds();
-    StateLock::assign (source, newSource);
+    source = newSource;
     update();
     sendChangeMessage();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/model/Saved.h"
 #include "parameters/model/DeZipper.h"
 #include "processor/items/AudioItem.h"
 
@@ -22,7 +23,7 @@ public:
     ~ModulationConnection() override;
 
     /** Null once that end is gone. */
-    [[nodiscard]] ModulationSource* getSource() const { return source; }
+    [[nodiscard]] ModulationSource* getSource() const { return source.get(); }
     [[nodiscard]] ModulationTarget* getTarget() const { return target; }
     void setSource (ModulationSource* newSource);
 
@@ -89,7 +90,7 @@ private:
     [[nodiscard]] std::vector<ModulationNode*> getLivingEnds() const;
     void changeListenerCallback (juce::ChangeBroadcaster*) override;
 
-    juce::WeakReference<ModulationSource> source;
+    Saved<juce::WeakReference<ModulationSource>> source;
     juce::WeakReference<ModulationTarget> target;
 
     std::atomic<int> targetIndex;

@@ -42,7 +42,7 @@ KERVFrame::~KERVFrame()
 
 void KERVFrame::adoptProduct (std::unique_ptr<Product> newProduct)
 {
-    StateLock::assign (product, std::move (newProduct));
+    product = std::move (newProduct);
 }
 
 void KERVFrame::setBypassed (bool shouldBeBypassed)
@@ -199,7 +199,7 @@ void KERVFrame::readKeyMappings (const juce::XmlElement& stored)
 
 void KERVFrame::copyKeyMappings()
 {
-    StateLock::assign (keyMappingsXml, getKeyMappings()->createXml (true));
+    keyMappingsXml = getKeyMappings()->createXml (true);
 }
 
 //======================================================================================================================

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/model/Saved.h"
 #include "foundation/ui/LayoutStore.h"
 #include "foundation/ui/LumetLook.h"
 #include "processor/frame/AudioProcessorLight.h"
@@ -92,10 +93,10 @@ private:
     const LumetLook::Ptr look = LumetLook::getInstance();
     juce::CriticalSection frameLock;
     KERVHistory history { &frameLock };
-    std::unique_ptr<Product> product;
+    Saved<std::unique_ptr<Product>> product;
 
     /** JUCE can write its key mappings on the message thread only. */
-    std::unique_ptr<juce::XmlElement> keyMappingsXml;
+    Saved<std::unique_ptr<juce::XmlElement>> keyMappingsXml;
     StateHandOver stateHandOver;
 
     std::atomic<int> guiw { 900 }, guih { 500 };

@@ -104,7 +104,7 @@ juce::File MultiFxProduct::getSkinsFolder() const
 
 void MultiFxProduct::selectSkin (const juce::String& name)
 {
-    StateLock::assign (skinFile, getSkinsFolder().getChildFile (name).getChildFile ("skin.kervskin"));
+    skinFile = getSkinsFolder().getChildFile (name).getChildFile ("skin.kervskin");
     loadSkin();
 }
 
@@ -183,7 +183,7 @@ void MultiFxProduct::addSkinSection (juce::PropertyPanel& panel)
 
         // With no skin in use, the row must not start on one, or that one could never be picked.
         skinChoice->setClamp (false);
-        skinChoice->setValue (folders.indexOf (skinFile.getParentDirectory()) + 1);
+        skinChoice->setValue (folders.indexOf (skinFile.get().getParentDirectory()) + 1);
         skinChoice->setClamp (true);
         skinChoice->addChangeListener (this);
 
@@ -218,7 +218,7 @@ void MultiFxProduct::writeXmlAttributes (juce::XmlElement& xml, XmlMode mode) co
     if (element != nullptr)
         element->writeXmlAttributes (xml, mode);
 
-    xml.setAttribute (skinKey, skinFile.getFullPathName());
+    xml.setAttribute (skinKey, skinFile.get().getFullPathName());
     setDoubleAttribute (xml, scaleKey, skin->getUiScale());
     xml.setAttribute (readoutsKey, skin->getShowReadouts());
 }
@@ -241,7 +241,7 @@ void MultiFxProduct::readXmlAttributes (const juce::XmlElement& xml, XmlMode mod
 void MultiFxProduct::readSkinSettings (const juce::XmlElement& xml)
 {
     if (xml.hasAttribute (skinKey))
-        StateLock::assign (skinFile, fileFromStoredPath (xml.getStringAttribute (skinKey)));
+        skinFile = fileFromStoredPath (xml.getStringAttribute (skinKey));
 
     loadSkin();
 

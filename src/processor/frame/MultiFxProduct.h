@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/model/Saved.h"
 #include "processor/effects/MultiFXChainElementFactory.h"
 #include "processor/frame/MultiFxFrame.h"
 
@@ -65,7 +66,7 @@ private:
     void changeListenerCallback (juce::ChangeBroadcaster*) override;
 
     MultiFxFrame& multiFxFrame;
-    juce::File skinFile;
+    Saved<juce::File> skinFile;
     std::unique_ptr<KERVSkin> skin;
     std::unique_ptr<XmlAbleFactory> factory;
     std::unique_ptr<MultiFXChainElement> element;

@@ -7,6 +7,7 @@
 #include "parameters/controls/ParameterPropertyComp.h"
 #include "parameters/controls/ParameterSourceGUI.h"
 #include "processor/frame/KERVFrame.h"
+#include "processor/frame/ProductSafeDefaultButton.h"
 
 namespace kerv
 {
@@ -95,18 +96,6 @@ PropertySource::Components Product::getPropertyComponents()
     rows.push_back (std::make_unique<SafeDefaultButton> (*this));
     rows.push_back (std::make_unique<ParameterPropertyComp> (helpDelay));
     return rows;
-}
-
-Product::SafeDefaultButton::SafeDefaultButton (Product& productToSave)
-    : ButtonPropertyComponent ("save current state as default", false),
-      product (&productToSave)
-{
-}
-
-void Product::SafeDefaultButton::buttonClicked()
-{
-    if (product != nullptr)
-        product->saveAsDefault (this);
 }
 
 juce::String translateIndexed (int index, const Translate::Replacements& replacements, const NamedObject* source)

@@ -71,19 +71,6 @@ private:
     JUCE_DECLARE_WEAK_REFERENCEABLE (Product)
 };
 
-/** The row of the settings panel that saves the default state. */
-class Product::SafeDefaultButton final : public juce::ButtonPropertyComponent
-{
-public:
-    explicit SafeDefaultButton (Product& productToSave);
-
-    [[nodiscard]] juce::String getButtonText() const override { return "save"; }
-    void buttonClicked() override;
-
-private:
-    juce::WeakReference<Product> product;
-};
-
 /** A product with a preset list. */
 template <typename PresetType>
 class SimpleProduct : public Product

@@ -38,7 +38,7 @@ void AudioItemClient::setItemDirect (AudioItem* newItem)
     if (item != nullptr)
         item->removeClient (*this);
 
-    StateLock::assign (item, newItem);
+    item = newItem;
 
     if (item != nullptr)
         item->addClient (*this);
@@ -79,7 +79,7 @@ std::unique_ptr<juce::Component> AudioItemClient::createComponent() const
 
 void AudioItemClient::itemDeleted()
 {
-    StateLock::assign (item, nullptr);
+    item = nullptr;
     itemChanged();
     sendChangeMessage();
 }
@@ -127,7 +127,7 @@ void AudioItemClient::showItemMenu (bool withMenu, KERVHistory* history)
         return;
 
     if (! withMenu)
-        return cloneAndUse (item, history);
+        return cloneAndUse (item.get(), history);
 
     juce::PopupMenu menu;
     menu.addItem (noneId, "none");
@@ -142,7 +142,7 @@ void AudioItemClient::showItemMenu (bool withMenu, KERVHistory* history)
     if (choice == noneId)
         setItem (nullptr, beginTransaction (history, "duplicate item"));
     else if (choice == cloneCurrentId)
-        cloneAndUse (item, beginTransaction (history, "duplicate item"));
+        cloneAndUse (item.get(), beginTransaction (history, "duplicate item"));
     else if (choice == clearUnusedId)
         removeUnusedItems (beginTransaction (history, "clear unused item"));
     else if (choice >= firstChangeId)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/model/Saved.h"
 #include "processor/items/AudioItemList.h"
 
 namespace kerv
@@ -23,7 +24,7 @@ public:
     AudioItemClient (AudioItemList& listOfItems, AudioItem* owningItem, const juce::String& xmlPrefix);
     ~AudioItemClient() override;
 
-    [[nodiscard]] AudioItem* getItem() const { return item; }
+    [[nodiscard]] AudioItem* getItem() const { return item.get(); }
     [[nodiscard]] AudioItemList* getList() const { return list; }
     [[nodiscard]] bool isSoleClient() const;
 
@@ -66,7 +67,8 @@ private:
     void removeUnusedItems (KERVHistory* history);
 
     juce::WeakReference<AudioItemList> list;
-    juce::WeakReference<AudioItem> item, preferredItem, ownItem;
+    Saved<juce::WeakReference<AudioItem>> item;
+    juce::WeakReference<AudioItem> preferredItem, ownItem;
     juce::Array<Listener*> listeners;
 
     JUCE_DECLARE_WEAK_REFERENCEABLE (AudioItemClient)

@@ -77,7 +77,7 @@ juce::File PresetListBase::getUserFolder() const
 
 void PresetListBase::setPresetSource (PresetSource* newSource)
 {
-    StateLock::assign (source, newSource);
+    source = newSource;
 }
 
 PresetSource* PresetListBase::getPresetSource() const
@@ -491,7 +491,7 @@ void PresetListBase::readXmlAttributes (const juce::XmlElement& xml, XmlMode, KE
         setCurrentPreset (createPresetFromXml (*preset), history);
 
     if (const auto* own = findOwnXml (xml))
-        StateLock::assign (lastFile, fileFromStoredPath (own->getStringAttribute (lastFileKey)));
+        lastFile = fileFromStoredPath (own->getStringAttribute (lastFileKey));
 
     cachedIsUnchanged.reset();
     sendChangeMessage();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/model/KERVHistory.h"
+#include "foundation/model/Saved.h"
 #include "foundation/model/TaggedItemHandler.h"
 #include "foundation/model/TaggedItemSource.h"
 #include "foundation/model/XmlAble.h"
@@ -174,13 +175,13 @@ private:
     void changeListenerCallback (juce::ChangeBroadcaster*) override;
 
     juce::String type, presetFolder;
-    PresetSource* source = nullptr;
+    Saved<PresetSource*> source;
     juce::Array<PresetListListener*> listeners;
     juce::WeakReference<KERVHistory> watchedHistory;
     bool undoable = true;
 
-    std::unique_ptr<Preset> currentPreset;
-    juce::File lastFile;
+    Saved<std::unique_ptr<Preset>> currentPreset;
+    Saved<juce::File> lastFile;
     std::optional<bool> cachedIsUnchanged;
     juce::OwnedArray<Preset> snapshots;
 

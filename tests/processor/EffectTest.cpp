@@ -111,13 +111,8 @@ TEST_F (EffectElementTest, BlockSizesChangeNothingAndGrownBuffersAreReused)
 
     for (const auto type : { polyphase, linearPhase })
     {
-        // The dry delay is only cleared when its length changes, so it is flushed instead.
         const auto processAfresh = [&] (int blockSize)
         {
-            auto silence = noise;
-            silence.clear();
-            prepare (2, type);
-            process (silence);
             prepare (2, type);
             return process (noise, blockSize);
         };

@@ -75,6 +75,13 @@ void MultiFXChainElement::prepare (double newSampleRate, int)
     sampleRate = newSampleRate;
     prepareModulation();
 
+    {
+        // A new stream must not begin with the end of the last one.
+        const RenderLock lock (*this);
+        dryDelay.clear();
+        dryDelayPosition = 0;
+    }
+
     for (auto* parameter : lastFirst (parameters.getParameters()))
         parameter->setPolyphonic (chain != nullptr && chain->getKind());
 

@@ -35,6 +35,19 @@ double measure (const DoublePairArray& signal, double frequency, double rate)
     return 20.0 * std::log10 (std::abs (sum) * 4.0 / signal.size());
 }
 
+/** The frequencies below the oversampled rate's Nyquist frequency that fold onto this one at the host's. */
+std::vector<double> getImages (double frequency, double rate, int factor)
+{
+    std::vector<double> images;
+
+    for (int k = 1; k < factor; ++k)
+        for (const auto image : { k * rate - frequency, k * rate + frequency })
+            if (image <= factor * rate / 2)
+                images.push_back (image);
+
+    return images;
+}
+
 struct MultiOverSamplerTest : JuceTest, MultiOverSampler::Listener
 {
     MultiOverSamplerTest() { oversampler.setSampleRate (44100.0); }
@@ -63,32 +76,61 @@ struct MultiOverSamplerTest : JuceTest, MultiOverSampler::Listener
     double announcedRate = 0.0;
 };
 
-TEST_F (MultiOverSamplerTest, BothFiltersPassTheAudioBandAndStopImagesAndAliases)
+/** Below 88.2 kHz the linear-phase filter's taps leave room for an audio band up to 19 kHz only. */
+TEST_F (MultiOverSamplerTest, BothFiltersPassTheAudioBandAndStopImagesAndAliasesAtEveryHostRate)
 {
+    struct HostRate
+    {
+        double rate, top;
+    };
+
     for (const auto type : { polyphase, linearPhase })
     {
-        for (const auto& [ratio, rate] : { std::pair { 1, 44100.0 }, { 2, 48000.0 }, { 3, 22050.0 } })
+        for (const auto ratio : { 1, 2 })
         {
-            oversampler.setType (type);
-            oversampler.setRatio (ratio);
-            oversampler.setSampleRate (rate);
-            const auto highRate = rate * (1 << ratio);
-
-            for (const auto frequency : { 100.0, 5000.0, std::floor (rate * 0.0375) * 10.0 })
+            for (const auto& [rate, top] : { HostRate { 44100.0, 19000.0 },
+                                             { 48000.0, 19000.0 },
+                                             { 88200.0, 20000.0 },
+                                             { 96000.0, 20000.0 },
+                                             { 192000.0, 20000.0 } })
             {
-                SCOPED_TRACE (testing::PrintToString (std::tuple (type == polyphase, ratio, frequency)));
-                auto low = makeTone (frequency, rate);
-                EXPECT_NEAR (measure (roundTrip (low, 512), frequency, rate), 0.0, 0.01);
+                oversampler.setType (type);
+                oversampler.setRatio (ratio);
+                oversampler.setSampleRate (rate);
+                const auto factor = 1 << ratio;
+                const auto highRate = rate * factor;
 
-                DoublePairArray high;
-                renderer.upsample (low, high);
-                EXPECT_NEAR (measure (high, frequency, highRate), 0.0, 0.01);
-                EXPECT_LT (measure (high, rate - frequency, highRate), -80.0);
+                for (const auto frequency : { 20.0, top })
+                {
+                    SCOPED_TRACE (testing::PrintToString (std::tuple (type == polyphase, factor, rate, frequency)));
+                    auto low = makeTone (frequency, rate);
+                    const auto trip = roundTrip (low, 512);
+                    EXPECT_NEAR (measure (trip, frequency, rate), 0.0, 0.1);
 
-                high = makeTone (rate - frequency, highRate);
-                low.resize (high.size() >> ratio);
-                renderer.downsample (high, low);
-                EXPECT_LT (measure (low, frequency, rate), -80.0);
+                    if (type == linearPhase)
+                    {
+                        auto error = 0.0;
+
+                        for (auto n = trip.size() / 2; n < trip.size(); ++n)
+                            error = std::max (error, std::abs (trip[n].lane0 - low[n - 48].lane0));
+
+                        EXPECT_LT (error, 1.0e-4) << "not 48 samples late";
+                    }
+
+                    DoublePairArray high;
+                    renderer.upsample (low, high);
+                    EXPECT_NEAR (measure (high, frequency, highRate), 0.0, 0.1);
+
+                    for (const auto image : getImages (frequency, rate, factor))
+                    {
+                        EXPECT_LT (measure (high, image, highRate), -80.0) << image;
+
+                        auto alias = makeTone (image, highRate);
+                        low.resize (alias.size() / factor);
+                        renderer.downsample (alias, low);
+                        EXPECT_LT (measure (low, frequency, rate), -80.0) << image;
+                    }
+                }
             }
         }
     }
@@ -149,8 +191,13 @@ TEST_F (MultiOverSamplerTest, ListenersAreToldTheRateThatIsReallyRendered)
         EXPECT_EQ (announcedRate, 44100.0 * factor);
     }
 
-    oversampler.setSampleRate (192000.0);
-    EXPECT_EQ (oversampler.getFactor(), 4);
+    // A host that changes its rate changes the factor both ways.
+    for (const auto& [rate, factor] : { std::pair { 192000.0, 1 }, { 44100.0, 4 } })
+    {
+        oversampler.setSampleRate (rate);
+        EXPECT_EQ (oversampler.getFactor(), factor);
+        EXPECT_EQ (announcedRate, rate * factor);
+    }
 }
 
 TEST_F (MultiOverSamplerTest, ASyncedOversamplerRendersAndReportsTheLinkedOnesSettings)

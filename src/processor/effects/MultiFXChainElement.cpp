@@ -25,7 +25,7 @@ std::span<float> getChannel (juce::AudioSampleBuffer& buffer, int channel)
 
 } // namespace
 
-/** Keeps the renderers from being rebuilt or rebound. Always the realtime oversampler's lock first. */
+/** Keeps the renderers' filters and the slots as they are. Always the realtime oversampler's lock first. */
 class MultiFXChainElement::RenderLock
 {
 public:
@@ -108,16 +108,24 @@ void MultiFXChainElement::clearState (std::span<DoublePair> state)
 
 void MultiFXChainElement::rebuild()
 {
-    const RenderLock lock (*this);
     addSlots();
+
+    // The new slots get their filters here.
     realtimeOversampler.setSampleRate (sampleRate);
     offlineOversampler.setSampleRate (sampleRate);
 }
 
 void MultiFXChainElement::addSlots()
 {
-    while (slots.size() < std::max (numInputs, numOutputs))
-        slots.add (std::make_unique<Slot> (getActiveOversampler()));
+    std::vector<std::unique_ptr<Slot>> added;
+
+    for (auto n = slots.size(); n < std::max (numInputs, numOutputs); ++n)
+        added.push_back (std::make_unique<Slot> (getActiveOversampler()));
+
+    const RenderLock lock (*this);
+
+    for (auto& slot : added)
+        slots.add (std::move (slot));
 }
 
 void MultiFXChainElement::setNumChannels (int inputs, int outputs)
@@ -137,8 +145,7 @@ void MultiFXChainElement::selectOversampler (bool shouldBeNonRealtime)
     if (nonRealtime == shouldBeNonRealtime)
         return;
 
-    const RenderLock lock (*this);
-
+    // Until the chosen oversampler has told them, the renderers go on with the filters they have.
     getActiveOversampler().removeListener (*this);
     nonRealtime = shouldBeNonRealtime;
     auto& chosen = getActiveOversampler();

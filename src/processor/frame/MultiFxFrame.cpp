@@ -55,7 +55,7 @@ void MultiFxFrame::setNonRealtime (bool isNonRealtime) noexcept
     if (element == nullptr || element->isNonRealtime() == isNonRealtime)
         return;
 
-    // The new latency comes back under the oversamplers' locks, and the frame's is taken before those.
+    // A change of oversampler is a write to the model, as an edit of its settings is.
     const juce::ScopedLock lock (getLock());
     element->selectOversampler (isNonRealtime);
 }

@@ -78,8 +78,14 @@ vantoril_mend_juce(juce_gui_basics/windows/juce_ComponentPeer.cpp
     "if (component.isParentOf (lastFocusedComponent)"
     "if (component.hasKeyboardFocus (true)) return; if (component.isParentOf (lastFocusedComponent)")
 
+vantoril_mend_juce(juce_events/messages/juce_MessageManager.cpp
+    # The message thread's id is written under a mutex, and was read without it where a thread asks whether it holds the
+    # message manager's lock, as the OpenGL thread does for every frame while a host moves the message thread.
+    "return thisThread == messageThreadId || thisThread == threadWithLock.get();"
+    "return isThisTheMessageThread() || thisThread == threadWithLock.get();")
+
 # A relative include looks beside the including file first, so these copies of the modules pick the mended files.
-foreach(module IN ITEMS juce_gui_basics juce_opengl)
+foreach(module IN ITEMS juce_events juce_gui_basics juce_opengl)
     configure_file(${JUCE_MODULES_DIR}/${module}/${module}.cpp ${juce_mended_dir}/${module}/${module}.cpp COPYONLY)
     set_source_files_properties(${juce_mended_dir}/${module}/${module}.cpp PROPERTIES
         INCLUDE_DIRECTORIES ${JUCE_MODULES_DIR}/${module})

@@ -8,6 +8,8 @@
 
 #include <gmock/gmock.h>
 
+#include <future>
+
 namespace kerv::test
 {
 namespace
@@ -111,13 +113,8 @@ TEST_F (EffectElementTest, BlockSizesChangeNothingAndGrownBuffersAreReused)
 
     for (const auto type : { polyphase, linearPhase })
     {
-        // The dry delay is only cleared when its length changes, so it is flushed instead.
         const auto processAfresh = [&] (int blockSize)
         {
-            auto silence = noise;
-            silence.clear();
-            prepare (2, type);
-            process (silence);
             prepare (2, type);
             return process (noise, blockSize);
         };
@@ -147,6 +144,44 @@ TEST_F (EffectElementTest, TheDrySignalStaysAlignedWithTheWetOneAsItsLatencyShri
         prepare (1, polyphase);
         EXPECT_EQ (process (makeNoise (2, 100)).getMagnitude (0, 100), 0.0f) << wetLatency;
     }
+}
+
+TEST_F (EffectElementTest, ListenersAreToldOfChangesWhileRenderingCouldGoOn)
+{
+    /** Stands in for an audio thread, which may want to render while filters are built or a latency is reported. */
+    struct Probe final : MultiOverSampler::Listener
+    {
+        explicit Probe (TestElement& e) : element (e) {}
+
+        void oversampledRateChanged (double) override
+        {
+            ++numCalls;
+            numBlocked += std::async (std::launch::async, [this] { return ! canRender(); }).get();
+        }
+
+        bool canRender()
+        {
+            const juce::ScopedTryLock realtime (element.realtimeOversampler.getLock());
+            const juce::ScopedTryLock offline (element.offlineOversampler.getLock());
+            return realtime.isLocked() && offline.isLocked();
+        }
+
+        TestElement& element;
+        int numCalls = 0, numBlocked = 0;
+    } probe (element);
+
+    element.realtimeOversampler.addListener (probe);
+    element.offlineOversampler.addListener (probe);
+    prepare (2, linearPhase);
+    element.realtimeOversampler.minRate.setValue (96000.0);
+    element.selectOversampler (true);
+    element.offlineOversampler.sync.setOn (true);
+
+    EXPECT_GE (probe.numCalls, 6);
+    EXPECT_EQ (probe.numBlocked, 0);
+
+    element.realtimeOversampler.removeListener (probe);
+    element.offlineOversampler.removeListener (probe);
 }
 
 TEST_F (EffectElementTest, OnlyTheFirstSlotIsProcessedAndOutputsWithoutAnInputAreSilent)
@@ -270,6 +305,37 @@ TEST_F (EffectChainTest, ElementsOfEveryCategoryRoundTripThroughXmlAndLoadingCan
     history.undo();
     EXPECT_THAT (chain.getTypedItems(), ElementsAre (&element, &large));
     EXPECT_TRUE (source.getConnections().size() == 1 && source.hasConnectionTo (large.offset));
+}
+
+TEST_F (EffectChainTest, ACopyAndAReloadedElementOversampleAsTheOriginalDoes)
+{
+    element.realtimeOversampler.minRate.setValue (96000.0);
+    element.duplicate (&chain, nullptr);
+
+    const auto expectThreefold = [this]
+    {
+        std::vector<int> sizes;
+
+        for (auto* each : chain.getTypedItems())
+        {
+            EXPECT_EQ (each->getLatency(), 48);
+            dynamic_cast<TestElement&> (*each).tap = [&sizes] (DoublePairArray& pairs)
+            { sizes.push_back (pairs.size()); };
+        }
+
+        rack.process();
+        EXPECT_THAT (sizes, ElementsAre (3 * Rack::blockSize, 3 * Rack::blockSize));
+
+        for (auto* each : chain.getTypedItems())
+            dynamic_cast<TestElement&> (*each).tap = nullptr;
+    };
+
+    expectThreefold();
+
+    juce::XmlElement saved ("parent");
+    chain.saveToXml (saved, XmlMode::state);
+    chain.loadFromXml (saved, XmlMode::state, nullptr);
+    expectThreefold();
 }
 
 TEST_F (EffectChainTest, ChangesOfElementsAndTheirParametersArePassedOn)

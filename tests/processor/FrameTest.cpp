@@ -37,12 +37,19 @@ struct OtherProduct : MultiFXChainElementFactory
     }
 };
 
+/** As the editor writes a setting. */
+void setRatio (TestInstance& instance, int ratio)
+{
+    const juce::ScopedLock lock (instance.getLock());
+    instance.getElement().realtimeOversampler.setRatio (ratio);
+}
+
 using FrameTest = JuceTest;
 
 TEST_F (FrameTest, TheAnalyserAddsNoLatencyAndAllocatesNothing)
 {
     TestInstance instance;
-    instance.getElement().realtimeOversampler.setRatio (2);
+    setRatio (instance, 2);
     instance.prepare();
     const auto editor = instance.openEditor();
 
@@ -75,7 +82,7 @@ TEST_F (FrameTest, BypassingContinuesTheInputAsLateAsTheEffect)
         TestInstance instance (std::make_unique<OtherProduct>());
         instance.setPlayConfigDetails (numChannels, numChannels, 48000.0, 512);
         instance.prepare();
-        instance.getElement().realtimeOversampler.setRatio (1);
+        setRatio (instance, 1);
         EXPECT_EQ (instance.getLatencySamples(), 48);
 
         auto block = makeRamp (numChannels, 0, 100);

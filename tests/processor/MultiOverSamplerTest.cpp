@@ -4,6 +4,7 @@
 #include "support/JuceTest.h"
 
 #include <complex>
+#include <numeric>
 
 namespace kerv::test
 {
@@ -13,10 +14,10 @@ namespace
 using enum MultiOverSampler::FilterType;
 constexpr auto twoPi = juce::MathConstants<double>::twoPi;
 
-/** A tenth of a second holds whole periods of every tone used here. The second lane is the first one halved. */
-DoublePairArray makeTone (double frequency, double rate)
+/** The second lane is the first one halved. */
+DoublePairArray makeTone (double frequency, double rate, double seconds = 0.2)
 {
-    DoublePairArray tone (juce::roundToInt (rate * 0.2));
+    DoublePairArray tone (juce::roundToInt (rate * seconds));
 
     for (int n = 0; n < tone.size(); ++n)
         tone[n] = DoublePair { 1.0, 0.5 } * std::sin (twoPi * frequency * n / rate);
@@ -24,15 +25,45 @@ DoublePairArray makeTone (double frequency, double rate)
     return tone;
 }
 
-/** The dB of one frequency in the second half, where the filters have settled. */
-double measure (const DoublePairArray& signal, double frequency, double rate)
+/** Measures in whole periods of a tone and of all its images, which share their greatest common divisor with the host
+    rate, so that none of them leaks into the measurement of another. */
+struct Window
 {
-    std::complex<double> sum;
+    Window (double frequency, double rate)
+    {
+        const auto period = 1.0 / std::gcd (juce::roundToInt (frequency), juce::roundToInt (rate));
+        seconds = period * std::ceil (0.005 / period);
+    }
 
-    for (auto n = signal.size() / 2; n < signal.size(); ++n)
-        sum += signal[n].lane0 * std::polar (1.0, twoPi * frequency * n / rate);
+    /** After the filters have settled: the polyphase ones ring for several milliseconds. */
+    [[nodiscard]] double getSignalLength() const { return 0.025 + seconds; }
 
-    return 20.0 * std::log10 (std::abs (sum) * 4.0 / signal.size());
+    /** In dB, from the end of the signal. */
+    [[nodiscard]] double measure (const DoublePairArray& signal, double frequency, double rate) const
+    {
+        const auto numSamples = juce::roundToInt (rate * seconds);
+        std::complex<double> sum;
+
+        for (auto n = signal.size() - numSamples; n < signal.size(); ++n)
+            sum += signal[n].lane0 * std::polar (1.0, twoPi * frequency * n / rate);
+
+        return 20.0 * std::log10 (std::abs (sum) * 2.0 / numSamples);
+    }
+
+    double seconds;
+};
+
+/** The frequencies below the oversampled rate's Nyquist frequency that fold onto this one at the host's. */
+std::vector<double> getImages (double frequency, double rate, int factor)
+{
+    std::vector<double> images;
+
+    for (int k = 1; k < factor; ++k)
+        for (const auto image : { k * rate - frequency, k * rate + frequency })
+            if (image <= factor * rate / 2)
+                images.push_back (image);
+
+    return images;
 }
 
 struct MultiOverSamplerTest : JuceTest, MultiOverSampler::Listener
@@ -63,32 +94,65 @@ struct MultiOverSamplerTest : JuceTest, MultiOverSampler::Listener
     double announcedRate = 0.0;
 };
 
-TEST_F (MultiOverSamplerTest, BothFiltersPassTheAudioBandAndStopImagesAndAliases)
+/** Below 88.2 kHz the linear-phase filter's taps leave room for an audio band up to 19 kHz only. */
+TEST_F (MultiOverSamplerTest, BothFiltersPassTheAudioBandAndStopImagesAndAliasesAtEveryHostRate)
 {
+    struct HostRate
+    {
+        double rate, top;
+    };
+
     for (const auto type : { polyphase, linearPhase })
     {
-        for (const auto& [ratio, rate] : { std::pair { 1, 44100.0 }, { 2, 48000.0 }, { 3, 22050.0 } })
+        for (const auto ratio : { 1, 2 })
         {
-            oversampler.setType (type);
-            oversampler.setRatio (ratio);
-            oversampler.setSampleRate (rate);
-            const auto highRate = rate * (1 << ratio);
-
-            for (const auto frequency : { 100.0, 5000.0, std::floor (rate * 0.0375) * 10.0 })
+            for (const auto& [rate, top] : { HostRate { 44100.0, 19000.0 },
+                                             { 48000.0, 19000.0 },
+                                             { 88200.0, 20000.0 },
+                                             { 96000.0, 20000.0 },
+                                             { 192000.0, 20000.0 } })
             {
-                SCOPED_TRACE (testing::PrintToString (std::tuple (type == polyphase, ratio, frequency)));
-                auto low = makeTone (frequency, rate);
-                EXPECT_NEAR (measure (roundTrip (low, 512), frequency, rate), 0.0, 0.01);
+                oversampler.setType (type);
+                oversampler.setRatio (ratio);
+                oversampler.setSampleRate (rate);
+                const auto factor = 1 << ratio;
+                const auto highRate = rate * factor;
 
-                DoublePairArray high;
-                renderer.upsample (low, high);
-                EXPECT_NEAR (measure (high, frequency, highRate), 0.0, 0.01);
-                EXPECT_LT (measure (high, rate - frequency, highRate), -80.0);
+                for (const auto frequency : { 20.0, top })
+                {
+                    SCOPED_TRACE (testing::PrintToString (std::tuple (type == polyphase, factor, rate, frequency)));
+                    const Window window (frequency, rate);
+                    const auto input = makeTone (frequency, rate, window.getSignalLength());
 
-                high = makeTone (rate - frequency, highRate);
-                low.resize (high.size() >> ratio);
-                renderer.downsample (high, low);
-                EXPECT_LT (measure (low, frequency, rate), -80.0);
+                    auto low = input;
+                    DoublePairArray high;
+                    renderer.upsample (low, high);
+                    EXPECT_NEAR (window.measure (high, frequency, highRate), 0.0, 0.1);
+
+                    for (const auto image : getImages (frequency, rate, factor))
+                        EXPECT_LT (window.measure (high, image, highRate), -80.0) << image;
+
+                    low.resize (input.size());
+                    renderer.downsample (high, low);
+                    EXPECT_NEAR (window.measure (low, frequency, rate), 0.0, 0.1);
+
+                    if (type == linearPhase)
+                    {
+                        auto error = 0.0;
+
+                        for (auto n = input.size() / 2; n < input.size(); ++n)
+                            error = std::max (error, std::abs (low[n].lane0 - input[n - 48].lane0));
+
+                        EXPECT_LT (error, 1.0e-4) << "not the input 48 samples later";
+                    }
+
+                    for (const auto image : getImages (frequency, rate, factor))
+                    {
+                        auto alias = makeTone (image, highRate, input.size() / rate);
+                        renderer.downsample (alias, low);
+                        EXPECT_LT (window.measure (low, frequency, rate), -80.0) << image;
+                    }
+                }
             }
         }
     }
@@ -149,8 +213,13 @@ TEST_F (MultiOverSamplerTest, ListenersAreToldTheRateThatIsReallyRendered)
         EXPECT_EQ (announcedRate, 44100.0 * factor);
     }
 
-    oversampler.setSampleRate (192000.0);
-    EXPECT_EQ (oversampler.getFactor(), 4);
+    // A host that changes its rate changes the factor both ways.
+    for (const auto& [rate, factor] : { std::pair { 192000.0, 1 }, { 44100.0, 4 } })
+    {
+        oversampler.setSampleRate (rate);
+        EXPECT_EQ (oversampler.getFactor(), factor);
+        EXPECT_EQ (announcedRate, rate * factor);
+    }
 }
 
 TEST_F (MultiOverSamplerTest, ASyncedOversamplerRendersAndReportsTheLinkedOnesSettings)

@@ -52,9 +52,8 @@ MultiOverSampler::~MultiOverSampler()
 
 void MultiOverSampler::setSampleRate (double newRate)
 {
-    const juce::ScopedLock scopedLock (lock);
     hostRate = newRate;
-    notifyListeners();
+    applyFactorRule();
 }
 
 int MultiOverSampler::getRatio() const
@@ -95,28 +94,39 @@ void MultiOverSampler::LinkListener::oversampledRateChanged (double)
 
 void MultiOverSampler::addListener (Listener& listener)
 {
-    const juce::ScopedLock scopedLock (lock);
+    const juce::ScopedLock scopedLock (listenersLock);
     listeners.addIfNotAlreadyThere (&listener);
 }
 
 void MultiOverSampler::removeListener (Listener& listener)
 {
-    const juce::ScopedLock scopedLock (lock);
+    const juce::ScopedLock scopedLock (listenersLock);
     listeners.removeAllInstancesOf (&listener);
+}
+
+MultiOverSampler::Listener* MultiOverSampler::getListener (int index) const
+{
+    const juce::ScopedLock scopedLock (listenersLock);
+    return listeners[index];
 }
 
 void MultiOverSampler::notifyListeners()
 {
-    const juce::ScopedLock scopedLock (lock);
     const auto& settings = getSettingsInUse();
+    const auto rate = settings.getFactor() * settings.getSampleRate();
 
-    for (int i = 0; i < listeners.size(); ++i)
-        listeners.getUnchecked (i)->oversampledRateChanged (settings.getFactor() * settings.getSampleRate());
+    // With no lock held: renderers build their filters here, and the owner of an element may take its own lock.
+    for (int i = 0; auto* listener = getListener (i); ++i)
+        listener->oversampledRateChanged (rate);
 }
 
 void MultiOverSampler::parameterChanged (Parameter&)
 {
-    const juce::ScopedLock scopedLock (lock);
+    applyFactorRule();
+}
+
+void MultiOverSampler::applyFactorRule()
+{
     auto wanted = 1 << getRatio();
 
     if (hostRate > 0.0 && minRate.getValue() > hostRate)

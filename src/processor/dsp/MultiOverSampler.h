@@ -8,8 +8,9 @@ namespace kerv
 
 /** The oversampling settings of an effect element, and the factor and filter that follow from them.
 
-    The parameters belong to the message thread; the rest is safe on any. Listeners are told under the lock, so whoever
-    holds it can render without the filters changing. A linked oversampler's lock comes before this one's.
+    Settings and the host rate change under the model's lock, as every write to the model does, and listeners are told
+    right there. Whoever renders holds the lock, under which renderers only swap in the filters that they have built
+    outside it, so a change never keeps the audio waiting. A linked oversampler's lock comes before this one's.
 */
 class MultiOverSampler final : public virtual XmlAble,
                                public virtual SimpleNamableObject,
@@ -40,7 +41,6 @@ public:
     explicit MultiOverSampler (int latencyPerPhase);
     ~MultiOverSampler() override;
 
-    /** "minRate" is applied to a new rate only at the next change of a parameter. */
     void setSampleRate (double newRate);
     [[nodiscard]] double getSampleRate() const { return hostRate; }
 
@@ -67,6 +67,8 @@ public:
     void addListener (Listener& listener);
     void removeListener (Listener& listener);
     void notifyListeners();
+
+    /** Held while rendering; nobody else holds it for longer than it takes to swap a renderer's filters. */
     [[nodiscard]] const juce::CriticalSection& getLock() const { return lock; }
 
     [[nodiscard]] juce::String getPropertySectionName() const override { return getName(); }
@@ -91,6 +93,8 @@ private:
     };
 
     void parameterChanged (Parameter&) override;
+    void applyFactorRule();
+    [[nodiscard]] Listener* getListener (int index) const;
     [[nodiscard]] const MultiOverSampler& getSettingsInUse() const { return isSynced() ? *linked : *this; }
 
     const int tapsPerPhase;
@@ -98,7 +102,7 @@ private:
     std::atomic<FilterType> filterType { FilterType::polyphase };
     std::atomic<double> hostRate { 0.0 };
 
-    juce::CriticalSection lock;
+    juce::CriticalSection lock, listenersLock;
     juce::Array<Listener*> listeners;
     juce::WeakReference<MultiOverSampler> linked;
     LinkListener linkListener { *this };

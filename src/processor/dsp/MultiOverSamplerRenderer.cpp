@@ -7,11 +7,7 @@ namespace kerv
 namespace
 {
 
-constexpr double firBandwidth = 43000.0;
 constexpr double kaiserBeta = 10.0;
-
-/** Below this host rate, or while there is none, a fixed cutoff would lie above the host's Nyquist frequency. */
-constexpr double lowestDesignRate = 44100.0;
 
 } // namespace
 
@@ -36,35 +32,40 @@ void MultiOverSampler::Renderer::setOversampler (MultiOverSampler* newOversample
     oversampler = newOversampler;
 
     if (oversampler != nullptr)
-    {
-        const juce::ScopedLock scopedLock (oversampler->getLock());
         oversampler->addListener (*this);
-        rebuild();
-    }
 }
 
 void MultiOverSampler::Renderer::oversampledRateChanged (double)
 {
-    rebuild();
+    auto built = design (oversampler->getSettingsInUse());
+
+    {
+        const juce::ScopedLock scopedLock (oversampler->getLock());
+        std::swap (filters, built);
+    }
+
+    // The old filters are freed here, where nobody waits for them.
 }
 
-void MultiOverSampler::Renderer::rebuild()
+MultiOverSampler::Renderer::Filters MultiOverSampler::Renderer::design (const MultiOverSampler& settings)
 {
-    const auto& settings = oversampler->getSettingsInUse();
     const auto multiple = settings.getFactor();
-    const auto isPolyphase = settings.getType() == FilterType::polyphase;
+    Filters built;
 
-    upStages.assign (static_cast<size_t> (isPolyphase ? settings.getStageCount() : 0), {});
-    downStages = upStages;
-    fir.reset();
-
-    if (! isPolyphase && multiple > 1)
+    if (settings.getType() == FilterType::polyphase)
     {
-        const auto rate = multiple * std::max (settings.getSampleRate(), lowestDesignRate);
-        const auto taps =
-            designLowpassFir (settings.getLatencyPerPhase() * multiple + 1, firBandwidth, rate, kaiserBeta);
-        fir.emplace().setUp (taps, multiple, 1.0);
+        built.upStages.resize (static_cast<size_t> (settings.getStageCount()));
+        built.downStages.resize (built.upStages.size());
     }
+    else if (multiple > 1)
+    {
+        // In units of the host's rate: the cutoff lies at its Nyquist frequency, halfway between the top of the audio
+        // band and its first image, whatever the rate and the factor.
+        const auto taps = designLowpassFir (settings.getLatencyPerPhase() * multiple + 1, 1.0, multiple, kaiserBeta);
+        built.fir.emplace().setUp (taps, multiple, 1.0);
+    }
+
+    return built;
 }
 
 template <typename RunStage>
@@ -88,14 +89,14 @@ void MultiOverSampler::Renderer::runCascade (std::vector<HalfbandStage>& stages,
 
 void MultiOverSampler::Renderer::upsample (DoublePairArray& in, DoublePairArray& out)
 {
-    if (fir.has_value())
+    if (auto& fir = filters.fir)
     {
         out.resize (in.size() * fir->getFactor());
         fir->interpolate (in, out);
         return;
     }
 
-    runCascade (upStages, in, out,
+    runCascade (filters.upStages, in, out,
                 [] (HalfbandStage& stage, const DoublePairArray& source, DoublePairArray& target)
                 {
                     target.resize (source.size() * 2);
@@ -105,13 +106,13 @@ void MultiOverSampler::Renderer::upsample (DoublePairArray& in, DoublePairArray&
 
 void MultiOverSampler::Renderer::downsample (DoublePairArray& in, DoublePairArray& out)
 {
-    if (fir.has_value())
+    if (auto& fir = filters.fir)
     {
         fir->decimate (in, out);
         return;
     }
 
-    runCascade (downStages, in, out,
+    runCascade (filters.downStages, in, out,
                 [] (HalfbandStage& stage, const DoublePairArray& source, DoublePairArray& target)
                 {
                     target.resize (source.size() / 2);

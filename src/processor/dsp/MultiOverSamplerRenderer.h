@@ -9,7 +9,8 @@ namespace kerv
 
 /** Takes one stream of pairs up to an oversampler's rate and down again.
 
-    Rendering runs on the audio thread, under the oversampler's lock, and allocates only when a buffer has to grow.
+    Rendering runs on the audio thread, under the lock of the oversampler that the renderer is bound to, and allocates
+    only when a buffer has to grow. New filters are built whenever the oversampler tells of a change.
 */
 class MultiOverSampler::Renderer final : private MultiOverSampler::Listener
 {
@@ -17,7 +18,8 @@ public:
     explicit Renderer (MultiOverSampler& oversamplerToFollow);
     ~Renderer() override;
 
-    /** One whose "sync" is on stands for the oversampler it is linked to. Must not overlap rendering. */
+    /** One whose "sync" is on stands for the oversampler it is linked to. The filters stay until it tells of a
+        change, and the caller has it do so. */
     void setOversampler (MultiOverSampler* newOversampler);
 
     /** Sizes the output. The input is used up: it may serve as scratch, or at 1x change places with the output. */
@@ -27,17 +29,22 @@ public:
     void downsample (DoublePairArray& in, DoublePairArray& out);
 
 private:
+    /** With neither stages nor an FIR, the factor is 1. */
+    struct Filters
+    {
+        std::vector<HalfbandStage> upStages, downStages;
+        std::optional<FirResampler> fir;
+    };
+
+    [[nodiscard]] static Filters design (const MultiOverSampler& settings);
+
     void oversampledRateChanged (double) override;
-    void rebuild();
 
     template <typename RunStage>
     void runCascade (std::vector<HalfbandStage>& stages, DoublePairArray& in, DoublePairArray& out, RunStage runStage);
 
     juce::WeakReference<MultiOverSampler> oversampler;
-
-    /** With neither stages nor an FIR, the factor is 1. */
-    std::vector<HalfbandStage> upStages, downStages;
-    std::optional<FirResampler> fir;
+    Filters filters;
     DoublePairArray scratch;
 
     JUCE_DECLARE_NON_COPYABLE (Renderer)

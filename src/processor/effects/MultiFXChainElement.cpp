@@ -25,7 +25,7 @@ std::span<float> getChannel (juce::AudioSampleBuffer& buffer, int channel)
 
 } // namespace
 
-/** Keeps the renderers from being rebuilt or rebound. Always the realtime oversampler's lock first. */
+/** Keeps the renderers' filters and the slots as they are. Always the realtime oversampler's lock first. */
 class MultiFXChainElement::RenderLock
 {
 public:
@@ -60,6 +60,9 @@ MultiFXChainElement::MultiFXChainElement (int numStatePairs)
     offlineOversampler.setXmlName ("offline");
     offlineOversampler.linkSameAs (&realtimeOversampler);
 
+    // Both renderers of a slot stay ready, so a change of either may change the latency that is reported.
+    offlineOversampler.addListener (*this);
+
     addSlots();
 }
 
@@ -74,6 +77,13 @@ void MultiFXChainElement::prepare (double newSampleRate, int)
 {
     sampleRate = newSampleRate;
     prepareModulation();
+
+    {
+        // A new stream must not begin with the end of the last one.
+        const RenderLock lock (*this);
+        dryDelay.clear();
+        dryDelayPosition = 0;
+    }
 
     for (auto* parameter : lastFirst (parameters.getParameters()))
         parameter->setPolyphonic (chain != nullptr && chain->getKind());
@@ -101,16 +111,24 @@ void MultiFXChainElement::clearState (std::span<DoublePair> state)
 
 void MultiFXChainElement::rebuild()
 {
-    const RenderLock lock (*this);
     addSlots();
+
+    // The new slots get their filters here.
     realtimeOversampler.setSampleRate (sampleRate);
     offlineOversampler.setSampleRate (sampleRate);
 }
 
 void MultiFXChainElement::addSlots()
 {
-    while (slots.size() < std::max (numInputs, numOutputs))
-        slots.add (std::make_unique<Slot> (realtimeOversampler, offlineOversampler))->select (nonRealtime);
+    std::vector<std::unique_ptr<Slot>> added;
+
+    for (auto n = slots.size(); n < std::max (numInputs, numOutputs); ++n)
+        added.emplace_back (std::make_unique<Slot> (realtimeOversampler, offlineOversampler))->select (nonRealtime);
+
+    const RenderLock lock (*this);
+
+    for (auto& slot : added)
+        slots.add (std::move (slot));
 }
 
 void MultiFXChainElement::setNumChannels (int inputs, int outputs)

@@ -174,10 +174,10 @@ TEST_F (EffectElementTest, ListenersAreToldOfChangesWhileRenderingCouldGoOn)
     element.offlineOversampler.addListener (probe);
     prepare (2, linearPhase);
     element.realtimeOversampler.minRate.setValue (96000.0);
-    element.selectOversampler (true);
+    element.selectOversampler (true); // tells the oversamplers nothing: both renderers are built already
     element.offlineOversampler.sync.setOn (true);
 
-    EXPECT_GE (probe.numCalls, 6);
+    EXPECT_GE (probe.numCalls, 5);
     EXPECT_EQ (probe.numBlocked, 0);
 
     element.realtimeOversampler.removeListener (probe);

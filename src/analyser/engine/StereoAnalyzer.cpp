@@ -14,12 +14,22 @@ constexpr int numChannels = 2;
 
 } // namespace
 
-StereoAnalyzer::StereoAnalyzer (AnalyserSettings& instanceSettings)
-    : Analyser (instanceSettings),
-      collector (numChannels, instanceSettings.getBlockSize(), 0)
+struct StereoAnalyzer::Analysis
+{
+    Analysis (int order, ConstantBufferSizeCollectorClient& client)
+        : collector (numChannels, 1 << order, 0),
+          spectra (order)
+    {
+        collector.addClient (client);
+    }
+
+    ConstantBufferSizeCollector collector;
+    StereoSpectra spectra;
+};
+
+StereoAnalyzer::StereoAnalyzer (AnalyserSettings& instanceSettings) : Analyser (instanceSettings)
 {
     switches.redirectName ("all", switches.mid);
-    collector.addClient (*this);
     getSettings().order.addListener (*this);
 }
 
@@ -32,55 +42,53 @@ StereoAnalyzer::~StereoAnalyzer()
 void StereoAnalyzer::collect (const juce::AudioSampleBuffer& input)
 {
     const juce::ScopedLock lock (clientLock);
-    collector.collect (input);
+
+    if (analysis != nullptr)
+        analysis->collector.collect (input);
 }
 
 void StereoAnalyzer::bufferCollected (ConstantBufferSizeCollector& block)
 {
-    if (spectra == nullptr)
+    StereoSpectra::Selection shown;
+
+    for (const auto* client : displayClients)
+        if (client->wantsData())
+            shown.set (static_cast<size_t> (client->getSpectrumIndex()));
+
+    if (shown.none())
         return;
 
-    isComputed = false;
+    auto& spectra = analysis->spectra;
+    spectra.compute (block, shown);
 
     for (auto* client : displayClients)
-    {
-        if (client->wantsData())
-        {
-            computeSpectra (block);
-            client->receive (spectra->get (client->getSpectrumIndex()));
-        }
-    }
+        if (shown[static_cast<size_t> (client->getSpectrumIndex())] && client->wantsData())
+            client->receive (spectra.getPowers (client->getSpectrumIndex()));
 }
 
-void StereoAnalyzer::computeSpectra (const ConstantBufferSizeCollector& block)
+std::unique_ptr<StereoAnalyzer::Analysis> StereoAnalyzer::createAnalysisIfNeeded()
 {
-    if (! std::exchange (isComputed, true))
-        spectra->compute (block);
-}
-
-std::unique_ptr<StereoSpectra> StereoAnalyzer::createSpectraIfNeeded() const
-{
-    return displayClients.isEmpty() ? nullptr : std::make_unique<StereoSpectra> (getOrder());
+    // Clients change only on the message thread, which is why it may read them without the lock.
+    JUCE_ASSERT_MESSAGE_MANAGER_IS_LOCKED;
+    return displayClients.isEmpty()
+               ? nullptr
+               : std::make_unique<Analysis> (getOrder(), static_cast<ConstantBufferSizeCollectorClient&> (*this));
 }
 
 void StereoAnalyzer::clientsChanged()
 {
-    if (displayClients.isEmpty() == (spectra == nullptr))
-        return;
+    JUCE_ASSERT_MESSAGE_MANAGER_IS_LOCKED;
 
-    auto replacement = createSpectraIfNeeded();
-
-    const juce::ScopedLock lock (clientLock);
-    std::swap (spectra, replacement);
+    if (displayClients.isEmpty() != (analysis == nullptr))
+        resizeBuffers();
 }
 
 void StereoAnalyzer::resizeBuffers()
 {
-    auto replacement = createSpectraIfNeeded();
+    auto replacement = createAnalysisIfNeeded();
 
     const juce::ScopedLock lock (clientLock);
-    collector.setSize (numChannels, getBlockSize(), 0);
-    std::swap (spectra, replacement);
+    std::swap (analysis, replacement);
 }
 
 juce::AudioSampleBuffer StereoAnalyzer::toMidSide (const juce::AudioSampleBuffer& block)

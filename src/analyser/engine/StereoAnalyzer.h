@@ -11,8 +11,9 @@ namespace kerv
 
 /** The analyser of a stereo signal: left, right, mid and side spectra, from one transform per block.
 
-    Without a client it only gathers blocks, and holds no memory for transforming them. collect() runs on the audio
-    thread; clients and the order may change meanwhile.
+    Without a client it neither gathers its input nor holds memory for it, and with clients it computes only the
+    spectra that they show. collect() runs on the audio thread; clients and the order may change meanwhile, on the
+    message thread.
 */
 class StereoAnalyzer final : public Analyser,
                              public PropertySource,
@@ -49,17 +50,17 @@ private:
     void parameterChanged (Parameter&) override { resizeBuffers(); }
     void clientsChanged() override;
 
-    /** Transforms the block, unless that has been done for an earlier client. */
-    void computeSpectra (const ConstantBufferSizeCollector& block);
+    /** The block being gathered and the memory for its spectra, of one size, which may lag behind the order parameter.
+        A client's first block starts when the first client comes. */
+    struct Analysis;
+
     void resizeBuffers();
-    [[nodiscard]] std::unique_ptr<StereoSpectra> createSpectraIfNeeded() const;
+    [[nodiscard]] std::unique_ptr<Analysis> createAnalysisIfNeeded();
 
     ChannelSwitches switches { "analyzer", true, false };
 
-    /** Under the client lock these two always have the same size, even while the order parameter is ahead of them. */
-    ConstantBufferSizeCollector collector;
-    std::unique_ptr<StereoSpectra> spectra;
-    bool isComputed = false;
+    /** Exists while there are clients. Replaced only under the client lock, and built and freed outside it. */
+    std::unique_ptr<Analysis> analysis;
 };
 
 } // namespace kerv

@@ -2,10 +2,12 @@
 
 #include "analyser/engine/FFTWrapper.h"
 
+#include <bitset>
+
 namespace kerv
 {
 
-/** The four spectra of a stereo block, with all the memory that computing them takes.
+/** The powers of the four spectra of a stereo block, with all the memory that computing them takes.
 
     Built off the audio thread, for one block size; compute() then neither locks nor allocates.
 */
@@ -21,20 +23,23 @@ public:
         count
     };
 
+    using Selection = std::bitset<count>;
+
     explicit StereoSpectra (int order);
 
-    /** Applies no window and no scaling: mid is left + right, and side is right - left. */
-    void compute (const juce::AudioSampleBuffer& block);
+    /** Computes the selected spectra only. Applies no window and no scaling: mid is left + right, and side is
+        right - left. */
+    void compute (const juce::AudioSampleBuffer& block, Selection selection);
 
-    /** In the layout of FFTRealFixLenInterface. */
-    [[nodiscard]] std::span<const float> get (int index) const { return spectra.at (static_cast<size_t> (index)); }
+    /** The squared magnitudes from 0 Hz to the Nyquist frequency, of the last block for which the spectrum was
+        selected. */
+    [[nodiscard]] std::span<const float> getPowers (int index) const { return powers.at (static_cast<size_t> (index)); }
 
 private:
     const FFTWrapper& fft = *FFTWrapper::getInstance();
     const int log2Length;
     FFTScratch scratch;
-    DoublePairArray packed, transformed;
-    std::array<std::vector<float>, count> spectra;
+    std::array<std::vector<float>, count> powers;
 };
 
 } // namespace kerv

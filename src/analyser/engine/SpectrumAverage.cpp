@@ -39,24 +39,25 @@ bool blend (std::span<const float> powers, std::span<const float> averages, std:
 } // namespace
 
 SpectrumAverage::SpectrumAverage (int maxBlockSize)
-    : average { std::vector<float> (static_cast<size_t> (maxBlockSize / 2 + 1)) },
-      published (average)
+    : published ({ std::vector<float> (static_cast<size_t> (maxBlockSize / 2 + 1)) })
 {
 }
 
 void SpectrumAverage::add (std::span<const float> powers, float release)
 {
     const auto numBins = powers.size();
+    const auto& average = published.getPublished();
+    auto& draft = published.getDraft();
 
-    if (numBins < 2 || numBins > average.storage.size())
+    if (numBins < 2 || numBins > draft.storage.size())
         return;
 
-    auto& draft = published.getDraft();
-    const std::span averages (average.storage.data(), numBins), next (draft.storage.data(), numBins);
+    const std::span averages (average.storage.data(), numBins);
+    const std::span next (draft.storage.data(), numBins);
     const auto wasReset = resetRequested.exchange (false);
     const auto startsAnew = wasReset || average.numBins != numBins;
 
-    // Blending in place, from silence, leaves the average as it was should the spectrum be ignored.
+    // Starting anew blends with silence, which the draft holds in place of the average.
     if (startsAnew)
         std::ranges::fill (next, 0.0f);
 
@@ -69,8 +70,7 @@ void SpectrumAverage::add (std::span<const float> powers, float release)
         return;
     }
 
-    std::ranges::copy (next, averages.begin());
-    draft.numBins = average.numBins = numBins;
+    draft.numBins = numBins;
     published.publish();
 }
 

@@ -41,7 +41,7 @@ private:
         size_t numBins = 0;
     };
 
-    Powers average;
+    /** The average is what was published last. */
     TripleBuffer<Powers> published;
     std::atomic<bool> resetRequested { false };
 };

@@ -7,25 +7,6 @@
 
 namespace kerv
 {
-namespace
-{
-
-constexpr int numChannels = 2;
-
-} // namespace
-
-struct StereoAnalyzer::Analysis
-{
-    Analysis (int order, ConstantBufferSizeCollectorClient& client)
-        : collector (numChannels, 1 << order, 0),
-          spectra (order)
-    {
-        collector.addClient (client);
-    }
-
-    ConstantBufferSizeCollector collector;
-    StereoSpectra spectra;
-};
 
 StereoAnalyzer::StereoAnalyzer (AnalyserSettings& instanceSettings) : Analyser (instanceSettings)
 {
@@ -43,11 +24,20 @@ void StereoAnalyzer::collect (const juce::AudioSampleBuffer& input)
 {
     const juce::ScopedLock lock (clientLock);
 
-    if (analysis != nullptr)
-        analysis->collector.collect (input);
+    // Some hosts flush a plug-in with a block that has a length but no channels.
+    if (spectra == nullptr || input.getNumChannels() == 0)
+        return;
+
+    for (int readPosition = 0; readPosition < input.getNumSamples();)
+    {
+        readPosition += spectra->gather (input, readPosition);
+
+        if (spectra->isBlockComplete())
+            analyseBlock();
+    }
 }
 
-void StereoAnalyzer::bufferCollected (ConstantBufferSizeCollector& block)
+void StereoAnalyzer::analyseBlock()
 {
     StereoSpectra::Selection shown;
 
@@ -55,45 +45,39 @@ void StereoAnalyzer::bufferCollected (ConstantBufferSizeCollector& block)
         if (client->wantsData())
             shown.set (static_cast<size_t> (client->getSpectrumIndex()));
 
-    if (shown.none())
-        return;
-
-    auto& spectra = analysis->spectra;
-    spectra.compute (block, shown);
+    spectra->compute (shown);
 
     for (auto* client : displayClients)
         if (shown[static_cast<size_t> (client->getSpectrumIndex())] && client->wantsData())
-            client->receive (spectra.getPowers (client->getSpectrumIndex()));
+            client->receive (spectra->getPowers (client->getSpectrumIndex()));
 }
 
-std::unique_ptr<StereoAnalyzer::Analysis> StereoAnalyzer::createAnalysisIfNeeded()
+std::unique_ptr<StereoSpectra> StereoAnalyzer::createSpectraIfNeeded() const
 {
-    // Clients change only on the message thread, which is why it may read them without the lock.
+    // Clients change only with the message manager locked, which is why reading them needs no client lock here.
     JUCE_ASSERT_MESSAGE_MANAGER_IS_LOCKED;
-    return displayClients.isEmpty()
-               ? nullptr
-               : std::make_unique<Analysis> (getOrder(), static_cast<ConstantBufferSizeCollectorClient&> (*this));
+    return displayClients.isEmpty() ? nullptr : std::make_unique<StereoSpectra> (getOrder());
 }
 
 void StereoAnalyzer::clientsChanged()
 {
     JUCE_ASSERT_MESSAGE_MANAGER_IS_LOCKED;
 
-    if (displayClients.isEmpty() != (analysis == nullptr))
+    if (displayClients.isEmpty() != (spectra == nullptr))
         resizeBuffers();
 }
 
 void StereoAnalyzer::resizeBuffers()
 {
-    auto replacement = createAnalysisIfNeeded();
+    auto replacement = createSpectraIfNeeded();
 
     const juce::ScopedLock lock (clientLock);
-    std::swap (analysis, replacement);
+    std::swap (spectra, replacement);
 }
 
 juce::AudioSampleBuffer StereoAnalyzer::toMidSide (const juce::AudioSampleBuffer& block)
 {
-    juce::AudioSampleBuffer result (numChannels, block.getNumSamples());
+    juce::AudioSampleBuffer result (2, block.getNumSamples());
 
     for (int i = 0; i < block.getNumSamples(); ++i)
     {

@@ -4,7 +4,6 @@
 #include "analyser/engine/StereoSpectra.h"
 #include "analyser/model/ChannelSwitches.h"
 #include "foundation/model/PropertySource.h"
-#include "processor/dsp/ConstantBufferSizeCollector.h"
 
 namespace kerv
 {
@@ -15,10 +14,7 @@ namespace kerv
     spectra that they show. collect() runs on the audio thread; clients and the order may change meanwhile, on the
     message thread.
 */
-class StereoAnalyzer final : public Analyser,
-                             public PropertySource,
-                             private ConstantBufferSizeCollectorClient,
-                             private Parameter::Listener
+class StereoAnalyzer final : public Analyser, public PropertySource, private Parameter::Listener
 {
 public:
     class Client;
@@ -46,21 +42,19 @@ public:
     [[nodiscard]] Components getPropertyComponents() override;
 
 private:
-    void bufferCollected (ConstantBufferSizeCollector& block) override;
     void parameterChanged (Parameter&) override { resizeBuffers(); }
     void clientsChanged() override;
 
-    /** The block being gathered and the memory for its spectra, of one size, which may lag behind the order parameter.
-        A client's first block starts when the first client comes. */
-    struct Analysis;
-
+    /** Feeds the clients from the complete block. */
+    void analyseBlock();
     void resizeBuffers();
-    [[nodiscard]] std::unique_ptr<Analysis> createAnalysisIfNeeded();
+    [[nodiscard]] std::unique_ptr<StereoSpectra> createSpectraIfNeeded() const;
 
     ChannelSwitches switches { "analyzer", true, false };
 
-    /** Exists while there are clients. Replaced only under the client lock, and built and freed outside it. */
-    std::unique_ptr<Analysis> analysis;
+    /** Exists while there are clients, with the size of the block that it gathers, which may lag behind the order
+        parameter. Replaced only under the client lock, and built and freed outside it. */
+    std::unique_ptr<StereoSpectra> spectra;
 };
 
 } // namespace kerv

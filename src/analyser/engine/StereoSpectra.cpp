@@ -5,58 +5,83 @@ namespace kerv
 namespace
 {
 
-/** The parts of each bin are rounded to floats before the channels are combined, so that mid and side stay the sum and
-    difference of what left and right show. Bins 0 and N/2 are real. */
-void computePowers (const std::complex<double>* lefts, const std::complex<double>* rights, std::span<float> powers,
-                    auto combine)
+using Powers = std::array<float*, StereoSpectra::count>;
+
+/** One pass over the bins for all the spectra that the selection's bits name. The parts of each bin are rounded to
+    floats before the channels are combined, so that mid and side stay the sum and difference of what left and right
+    show. Bins 0 and N/2 are real. */
+template <unsigned selection>
+void computePowers (const std::complex<double>* lefts, const std::complex<double>* rights, const Powers& powers,
+                    size_t half)
 {
-    const auto half = powers.size() - 1;
-    const auto part = [&] (size_t k, auto get)
-    { return combine (static_cast<float> (get (lefts[k])), static_cast<float> (get (rights[k]))); };
-    const auto real = [] (const std::complex<double>& bin) { return bin.real(); };
-    const auto imaginary = [] (const std::complex<double>& bin) { return bin.imag(); };
+    const auto isSelected = [] (StereoSpectra::Index index) { return ((selection >> index) & 1u) != 0; };
+    const auto power = [] (float re, float im) { return re * re + im * im; };
+
+    const auto store = [&] (size_t k, float leftRe, float leftIm, float rightRe, float rightIm)
+    {
+        if constexpr (isSelected (StereoSpectra::left))
+            powers[StereoSpectra::left][k] = power (leftRe, leftIm);
+
+        if constexpr (isSelected (StereoSpectra::right))
+            powers[StereoSpectra::right][k] = power (rightRe, rightIm);
+
+        if constexpr (isSelected (StereoSpectra::mid))
+            powers[StereoSpectra::mid][k] = power (leftRe + rightRe, leftIm + rightIm);
+
+        if constexpr (isSelected (StereoSpectra::side))
+            powers[StereoSpectra::side][k] = power (rightRe - leftRe, rightIm - leftIm);
+    };
+
+    const auto re = [] (std::complex<double> bin) { return static_cast<float> (bin.real()); };
+    const auto im = [] (std::complex<double> bin) { return static_cast<float> (bin.imag()); };
 
     for (const auto k : { size_t { 0 }, half })
-        powers[k] = part (k, real) * part (k, real);
+        store (k, re (lefts[k]), 0.0f, re (rights[k]), 0.0f);
 
     for (size_t k = 1; k < half; ++k)
-    {
-        const auto re = part (k, real), im = part (k, imaginary);
-        powers[k] = re * re + im * im;
-    }
+        store (k, re (lefts[k]), im (lefts[k]), re (rights[k]), im (rights[k]));
 }
+
+constexpr auto computeSelectedPowers = []<unsigned... selections> (std::integer_sequence<unsigned, selections...>)
+{
+    return std::array { &computePowers<selections>... };
+}
+(std::make_integer_sequence<unsigned, 1 << StereoSpectra::count>());
 
 } // namespace
 
-StereoSpectra::StereoSpectra (int order) : log2Length (order), scratch (order)
+StereoSpectra::StereoSpectra (int order) : log2Length (order), length (1 << order), scratch (order)
 {
-    powers.fill (std::vector<float> ((size_t { 1 } << order) / 2 + 1));
+    powers.fill (std::vector<float> (static_cast<size_t> (length / 2 + 1)));
 }
 
-void StereoSpectra::compute (const juce::AudioSampleBuffer& block, Selection selection)
+int StereoSpectra::gather (const juce::AudioSampleBuffer& input, int readPosition)
 {
-    const auto length = size_t { 1 } << log2Length;
-    jassert (block.getNumSamples() == static_cast<int> (length));
+    const auto lastInputChannel = input.getNumChannels() - 1;
+    const auto numTaken = std::min (length - writePosition, input.getNumSamples() - readPosition);
+    jassert (lastInputChannel >= 0 && numTaken >= 0);
 
     for (const auto channel : { left, right })
-        std::copy_n (block.getReadPointer (channel), length, scratch.getSamples (channel));
+        std::copy_n (input.getReadPointer (std::min<int> (channel, lastInputChannel), readPosition), numTaken,
+                     scratch.getSamples (channel) + writePosition);
+
+    writePosition += numTaken;
+    return numTaken;
+}
+
+void StereoSpectra::compute (Selection selection)
+{
+    jassert (isBlockComplete());
+    writePosition = 0;
+
+    if (selection.none())
+        return;
 
     fft.doFftInScratch (log2Length, scratch);
 
-    const auto* lefts = scratch.getBins (left);
-    const auto* rights = scratch.getBins (right);
-
-    if (selection[left])
-        computePowers (lefts, rights, powers[left], [] (float l, float) { return l; });
-
-    if (selection[right])
-        computePowers (lefts, rights, powers[right], [] (float, float r) { return r; });
-
-    if (selection[mid])
-        computePowers (lefts, rights, powers[mid], [] (float l, float r) { return l + r; });
-
-    if (selection[side])
-        computePowers (lefts, rights, powers[side], [] (float l, float r) { return r - l; });
+    const Powers destinations { powers[left].data(), powers[right].data(), powers[mid].data(), powers[side].data() };
+    computeSelectedPowers[selection.to_ulong()](scratch.getBins (left), scratch.getBins (right), destinations,
+                                                static_cast<size_t> (length / 2));
 }
 
 } // namespace kerv

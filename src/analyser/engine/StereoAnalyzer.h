@@ -11,8 +11,8 @@ namespace kerv
 /** The analyser of a stereo signal: left, right, mid and side spectra, from one transform per block.
 
     Without a client it neither gathers its input nor holds memory for it, and with clients it computes only the
-    spectra that they show. collect() runs on the audio thread; clients and the order may change meanwhile, on the
-    message thread.
+    spectra that they show. collect() runs on the audio thread; clients and the order may change meanwhile, with the
+    message manager locked.
 */
 class StereoAnalyzer final : public Analyser, public PropertySource, private Parameter::Listener
 {

@@ -91,6 +91,8 @@ void againstThePeer (benchmark::State& state)
         state.SetIterationTime (playInto (own, ownWatch));
     }
 
+    state.counters["own_mean_us"] = ownWatch.getMean() * 1.0e6;
+    state.counters["own_p999_us"] = ownWatch.getPercentile (0.999) * 1.0e6;
     state.counters["peer_mean_us"] = peerWatch.getMean() * 1.0e6;
     state.counters["peer_p999_us"] = peerWatch.getPercentile (0.999) * 1.0e6;
     state.counters["mean_ratio"] = ownWatch.getMean() / peerWatch.getMean();

@@ -17,11 +17,11 @@ constexpr int hostBlockSize = host::HostedPlugin::blockSize;
 /** Enough blocks for the 99.9th percentile to stand on a few dozen of them. */
 constexpr int numBlocks = 1 << 15;
 
-/** Debian's copy of the peer that the issue names, at its defaults. */
+/** The peer: the stereo spectrum analyser of Debian's lsp-plugins-vst, at its defaults. */
 const juce::File peerFile ("/usr/lib/vst/lsp-plugins/spectrum-analyzer-x2.so");
 
 /** One instance with its editor open and the own curve of all four spectra, each block played into cold caches, and
-    the bare transforms after each block, into caches as cold. The last ratio says how much the machine alone spreads
+    the bare transforms after each block, into caches as cold. bare_p999_ratio says how far the machine alone spreads
     a time. */
 void blockInAHost (benchmark::State& state)
 {

@@ -16,8 +16,7 @@ Vst2Plugin::Vst2Plugin (int numChannels, const juce::File& file)
     VstSpeakerArrangement speakers {};
     speakers.type = numChannels == 1 ? kSpeakerArrMono : numChannels == 2 ? kSpeakerArrStereo : kSpeakerArrUserDefined;
     speakers.numChannels = numChannels;
-    // An effect with fixed channels may refuse any arrangement, which hosts take as a no where the count is not its
-    // own.
+    // An effect with fixed channels may refuse every arrangement; hosts go on where its own count is the one asked for.
     require (dispatch (effSetSpeakerArrangement, 0, reinterpret_cast<VstIntPtr> (&speakers), &speakers) == 1
                  || (effect->numInputs == numChannels && effect->numOutputs == numChannels),
              "the VST 2.4 effect refuses the channels");

@@ -55,7 +55,9 @@ check-windows: packages
 	cmake --preset windows
 	cmake --build build/windows -j $(JOBS) --target vantoril_core vantoril_entries
 
+# Without the peer, its benchmark says that it is missing and the others run.
 bench: $(BUILD)/build.ninja
+	-@tools/install-packages packages-bench.txt
 	cmake --build $(BUILD) -j $(JOBS) --target vantoril_benchmarks
 	tools/with-display $(BUILD)/benchmarks/vantoril_benchmarks --benchmark_filter='$(ONLY)'
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <numeric>
 #include <vector>
 
 namespace kerv::bench
@@ -23,11 +24,20 @@ public:
         return laps.emplace_back (std::chrono::duration<double> (std::chrono::steady_clock::now() - start).count());
     }
 
-    [[nodiscard]] double getMedian()
+    [[nodiscard]] double getMedian() { return getPercentile (0.5); }
+
+    /** The time that this share of the laps stayed within. */
+    [[nodiscard]] double getPercentile (double share)
     {
-        const auto middle = laps.begin() + std::ssize (laps) / 2;
-        std::ranges::nth_element (laps, middle);
-        return *middle;
+        const auto rank = std::min (std::ssize (laps) - 1, static_cast<std::ptrdiff_t> (share * std::ssize (laps)));
+        const auto lap = laps.begin() + rank;
+        std::ranges::nth_element (laps, lap);
+        return *lap;
+    }
+
+    [[nodiscard]] double getMean() const
+    {
+        return std::reduce (laps.begin(), laps.end()) / static_cast<double> (laps.size());
     }
 
 private:
@@ -48,5 +58,22 @@ void measureAgainst (benchmark::State& state, auto&& baseline, auto&& work)
     state.counters["baseline_us"] = baselineWatch.getMedian() * 1.0e6;
     state.counters["ratio"] = workWatch.getMedian() / baselineWatch.getMedian();
 }
+
+/** What a host does between two blocks of one plug-in: other plug-ins and the painting run, and leave the caches full
+    of their own memory. */
+class CacheEmptier
+{
+public:
+    void operator()()
+    {
+        for (size_t i = 0; i < memory.size(); i += 64)
+            ++memory[i];
+
+        benchmark::ClobberMemory();
+    }
+
+private:
+    std::vector<char> memory = std::vector<char> (size_t { 8 } << 20);
+};
 
 } // namespace kerv::bench

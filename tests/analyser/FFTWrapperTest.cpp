@@ -75,6 +75,38 @@ TEST_F (FFTWrapperTest, AgreesWithTheDirectTransformAndRoundTripsWithoutAllocati
     }
 }
 
+TEST_F (FFTWrapperTest, TheBinsLeftInTheScratchAreExactlyThoseOfTheLayout)
+{
+    for (const int order : { 1, 2, 8, 13 })
+    {
+        SCOPED_TRACE (order);
+        const auto length = 1 << order, half = length / 2;
+        const auto signal = makeNoise (length, order);
+        DoublePairArray spectrum (length);
+        fft.doFft (spectrum, signal, order, scratch);
+
+        for (int n = 0; n < length; ++n)
+        {
+            scratch.getSamples (0)[n] = signal[n].lane0;
+            scratch.getSamples (1)[n] = signal[n].lane1;
+        }
+
+        {
+            const AllocationGuard guard;
+            fft.doFftInScratch (order, scratch);
+        }
+
+        for (int k = 0; k <= half; ++k)
+        {
+            const auto imaginary = [&] (double DoublePair::*lane)
+            { return k % half == 0 ? 0.0 : -(spectrum[half + k].*lane); };
+
+            EXPECT_EQ (scratch.getBins (0)[k], std::complex (spectrum[k].lane0, imaginary (&DoublePair::lane0))) << k;
+            EXPECT_EQ (scratch.getBins (1)[k], std::complex (spectrum[k].lane1, imaginary (&DoublePair::lane1))) << k;
+        }
+    }
+}
+
 TEST_F (FFTWrapperTest, ASilentLaneStaysExactlySilent)
 {
     auto signal = makeNoise (1024, 1);

@@ -375,6 +375,27 @@ TEST_F (ReadingTest, TinyGraphsTinyOrdersAndAnUnpreparedViewerGiveFiniteHeights)
     EXPECT_THAT (std::vector (heights.begin(), heights.end()), Each (FloatNear (height, 0.01f)));
 }
 
+TEST_F (ReadingTest, WhatComesBeforeTheFirstClientNeverReachesItsCurve)
+{
+    const auto half = settings.getBlockSize() / 2;
+    auto noise = makeNoise (2, half);
+    instance.process (noise);
+
+    Curve curve (instance, instance);
+    juce::AudioSampleBuffer tone (2, 2 * half);
+
+    for (int n = 0; n < tone.getNumSamples(); ++n)
+        for (const auto channel : { 0, 1 })
+            tone.setSample (channel, n, 0.5f * std::sin (0.1f * static_cast<float> (n)));
+
+    for (const auto& [from, isShown] : { std::pair { 0, false }, { half, true } })
+    {
+        juce::AudioSampleBuffer part (tone.getArrayOfWritePointers(), 2, from, half);
+        instance.process (part);
+        EXPECT_EQ (curve.getPeak().level > 0.0, isShown) << "after " << from + half << " samples";
+    }
+}
+
 TEST_F (ReadingTest, ProcessingLeavesTheAudioAloneAndAllocatesNothing)
 {
     const auto original = makeNoise (2, 40000);

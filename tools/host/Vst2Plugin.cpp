@@ -5,8 +5,9 @@ namespace kerv::host
 
 using namespace Vst2;
 
-Vst2Plugin::Vst2Plugin (int numChannels)
-    : effect (library.getEntry<AEffect*(audioMasterCallback)> ("VSTPluginMain") (answerPlugin))
+Vst2Plugin::Vst2Plugin (int numChannels, const juce::File& file)
+    : library (file),
+      effect (library.getEntry<AEffect*(audioMasterCallback)> ("VSTPluginMain") (answerPlugin))
 {
     require (effect != nullptr && effect->magic == kEffectMagic, "the library gives no VST 2.4 effect");
     effect->user = this;
@@ -15,7 +16,9 @@ Vst2Plugin::Vst2Plugin (int numChannels)
     VstSpeakerArrangement speakers {};
     speakers.type = numChannels == 1 ? kSpeakerArrMono : numChannels == 2 ? kSpeakerArrStereo : kSpeakerArrUserDefined;
     speakers.numChannels = numChannels;
-    require (dispatch (effSetSpeakerArrangement, 0, reinterpret_cast<VstIntPtr> (&speakers), &speakers) == 1,
+    // An effect with fixed channels may refuse every arrangement; hosts go on where its own count is the one asked for.
+    require (dispatch (effSetSpeakerArrangement, 0, reinterpret_cast<VstIntPtr> (&speakers), &speakers) == 1
+                 || (effect->numInputs == numChannels && effect->numOutputs == numChannels),
              "the VST 2.4 effect refuses the channels");
 
     dispatch (effSetSampleRate, 0, 0, nullptr, sampleRate);

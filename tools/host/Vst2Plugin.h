@@ -11,11 +11,11 @@ namespace Vst2
 namespace kerv::host
 {
 
-/** An instance as a VST 2.4 host holds it. */
+/** An instance as a VST 2.4 host holds it: of the built library, or of another plug-in to compare it with. */
 class Vst2Plugin final : public HostedPlugin
 {
 public:
-    explicit Vst2Plugin (int numChannels);
+    explicit Vst2Plugin (int numChannels, const juce::File& file = PluginLibrary::getLinkFile());
     ~Vst2Plugin() override;
 
     [[nodiscard]] const Vst2::AEffect& getEffect() const { return *effect; }
@@ -40,7 +40,7 @@ private:
     static Vst2::VstIntPtr answerPlugin (Vst2::AEffect*, int opcode, int index, Vst2::VstIntPtr value, void* data,
                                          float);
 
-    PluginLibrary library { PluginLibrary::getLinkFile() };
+    PluginLibrary library;
     const std::unique_ptr<Vst2::AEffect, EffectCloser> effect;
     EditorWindow* editorWindow = nullptr;
 };

@@ -1,7 +1,7 @@
 #include "analyser/engine/AnalyserChannel.h"
 
 #include "analyser/engine/Analyser.h"
-#include "analyser/engine/StereoSpectra.h"
+#include "analyser/engine/FFTWrapper.h"
 
 namespace kerv
 {
@@ -31,21 +31,25 @@ void AnalyserChannel::computeSpectrum (std::span<const float> samples)
     if (analyser == nullptr)
         return;
 
+    const auto order = analyser->getOrder();
     const auto numSamples = static_cast<int> (samples.size());
     const auto numAnalysed = std::min (numSamples, analyser->getBlockSize());
 
-    juce::AudioSampleBuffer block (2, analyser->getBlockSize());
-    block.clear();
-    block.copyFrom (0, 0, samples.data(), numAnalysed);
+    DoublePairArray signal (analyser->getBlockSize()), spectrum (analyser->getBlockSize());
+    signal.clear();
 
-    StereoSpectra spectra (analyser->getOrder());
-    spectra.compute (block);
+    for (int n = 0; n < numAnalysed; ++n)
+        signal[n].lane0 = samples[static_cast<size_t> (n)];
+
+    FFTScratch scratch (order);
+    FFTWrapper::getInstance()->doFft (spectrum, signal, order, scratch);
 
     buffer.setSize (2, numSamples);
     buffer.clear();
 
     for (const auto channel : { 0, 1 })
-        buffer.copyFrom (channel, 0, spectra.get (StereoSpectra::left).data(), numAnalysed);
+        for (int n = 0; n < numAnalysed; ++n)
+            buffer.setSample (channel, n, static_cast<float> (spectrum[n].lane0));
 }
 
 void AnalyserChannel::writeXmlAttributes (juce::XmlElement& xml, XmlMode mode) const

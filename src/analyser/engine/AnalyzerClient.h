@@ -29,8 +29,9 @@ public:
 
     [[nodiscard]] virtual bool wantsData() const = 0;
 
-    /** The spectrum has the analyser's length, which need not be that of the attached settings. */
-    virtual void receive (std::span<const float> spectrum) = 0;
+    /** The squared magnitudes from 0 Hz to the Nyquist frequency, for the analyser's length, which need not be that of
+        the attached settings. */
+    virtual void receive (std::span<const float> powers) = 0;
 
     virtual void paintCurve (juce::Graphics& g, int width, int height) = 0;
 

@@ -15,6 +15,11 @@ public:
 
     [[nodiscard]] size_t getMaxLength() const { return maxLength; }
 
+    /** Where a caller of FFTWrapper::doFftInScratch() leaves the samples of a lane, 0 or 1, and finds its bins 0 to N/2
+        afterwards. */
+    [[nodiscard]] double* getSamples (int lane) { return getLane (lane).samples.get(); }
+    [[nodiscard]] const std::complex<double>* getBins (int lane) const { return getLane (lane).bins.get(); }
+
 private:
     friend class FftwTransform;
 
@@ -30,6 +35,9 @@ private:
         std::unique_ptr<double[], Deleter> samples;
         std::unique_ptr<std::complex<double>[], Deleter> bins;
     };
+
+    [[nodiscard]] const Lane& getLane (int lane) const { return lane == 0 ? lane0 : lane1; }
+    [[nodiscard]] Lane& getLane (int lane) { return lane == 0 ? lane0 : lane1; }
 
     size_t maxLength;
     Lane lane0, lane1;

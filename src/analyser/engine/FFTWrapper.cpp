@@ -28,6 +28,11 @@ void FFTWrapper::doFft (std::span<DoublePair> output, std::span<const DoublePair
     getTransform (log2Length).doFft (output, input, scratch);
 }
 
+void FFTWrapper::doFftInScratch (int log2Length, FFTScratch& scratch) const
+{
+    getTransform (log2Length).doFftInScratch (scratch);
+}
+
 void FFTWrapper::doIfft (std::span<const DoublePair> input, std::span<DoublePair> output, int log2Length,
                          FFTScratch& scratch) const
 {

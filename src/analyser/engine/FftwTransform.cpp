@@ -40,8 +40,7 @@ void FftwTransform::doFft (std::span<DoublePair> spectrum, std::span<const Doubl
         samples1[n] = signal[n].lane1;
     }
 
-    fftw_execute_dft_r2c (forward.get(), samples0.get(), asFftw (bins0.get()));
-    fftw_execute_dft_r2c (forward.get(), samples1.get(), asFftw (bins1.get()));
+    doFftInScratch (scratch);
 
     spectrum[0] = { bins0[0].real(), bins1[0].real() };
     spectrum[half] = { bins0[half].real(), bins1[half].real() };
@@ -52,6 +51,14 @@ void FftwTransform::doFft (std::span<DoublePair> spectrum, std::span<const Doubl
         spectrum[k] = { bin0.real(), bin1.real() };
         spectrum[half + k] = { -bin0.imag(), -bin1.imag() };
     }
+}
+
+void FftwTransform::doFftInScratch (FFTScratch& scratch) const
+{
+    jassert (scratch.getMaxLength() >= length);
+
+    for (auto* lane : { &scratch.lane0, &scratch.lane1 })
+        fftw_execute_dft_r2c (forward.get(), lane->samples.get(), asFftw (lane->bins.get()));
 }
 
 void FftwTransform::doIfft (std::span<const DoublePair> spectrum, std::span<DoublePair> signal,

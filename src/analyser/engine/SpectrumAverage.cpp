@@ -10,20 +10,27 @@ namespace
 /** Far beyond any audio, and low enough that averaging cannot overflow. */
 constexpr auto maxPower = 1.0e36f;
 
-/** Returns false when a bin is out of range or not a number. */
-bool computePowers (std::span<const float> spectrum, std::span<float> powers)
+/** Leaves the next average in the draft, and returns false when a power is out of range or not a number. Counting,
+    instead of leaving early, keeps the loops vectorised. */
+bool blend (std::span<const float> powers, std::span<const float> averages, std::span<float> draft, float release)
 {
-    const auto half = spectrum.size() / 2;
-    powers[0] = spectrum[0] * spectrum[0];
-    powers[half] = spectrum[half] * spectrum[half];
+    unsigned numValid = 0;
 
-    // Counting, instead of leaving early, keeps the loop vectorised.
-    unsigned numValid = (powers[0] < maxPower) + (powers[half] < maxPower);
-
-    for (size_t k = 1; k < half; ++k)
+    if (release == 1.0f)
     {
-        powers[k] = spectrum[k] * spectrum[k] + spectrum[half + k] * spectrum[half + k];
-        numValid += powers[k] < maxPower;
+        for (size_t k = 0; k < powers.size(); ++k)
+        {
+            draft[k] = std::max (averages[k], powers[k]);
+            numValid += powers[k] < maxPower;
+        }
+    }
+    else
+    {
+        for (size_t k = 0; k < powers.size(); ++k)
+        {
+            draft[k] = powers[k] * (1.0f - release) + averages[k] * release;
+            numValid += powers[k] < maxPower;
+        }
     }
 
     return numValid == powers.size();
@@ -32,39 +39,38 @@ bool computePowers (std::span<const float> spectrum, std::span<float> powers)
 } // namespace
 
 SpectrumAverage::SpectrumAverage (int maxBlockSize)
-    : average { std::vector<float> (static_cast<size_t> (maxBlockSize / 2 + 1)) },
-      published (average)
+    : published ({ std::vector<float> (static_cast<size_t> (maxBlockSize / 2 + 1)) })
 {
 }
 
-void SpectrumAverage::add (std::span<const float> spectrum, float release)
+void SpectrumAverage::add (std::span<const float> powers, float release)
 {
-    const auto numBins = spectrum.size() / 2 + 1;
-
-    if (numBins < 2 || numBins > average.storage.size())
-        return;
-
+    const auto numBins = powers.size();
+    const auto& average = published.getPublished();
     auto& draft = published.getDraft();
-    const std::span powers (draft.storage.data(), numBins), averages (average.storage.data(), numBins);
 
-    if (! computePowers (spectrum, powers))
+    if (numBins < 2 || numBins > draft.storage.size())
         return;
 
-    if (resetRequested.exchange (false) || average.numBins != numBins)
-        std::ranges::fill (averages, 0.0f);
+    const std::span averages (average.storage.data(), numBins);
+    const std::span next (draft.storage.data(), numBins);
+    const auto wasReset = resetRequested.exchange (false);
+    const auto startsAnew = wasReset || average.numBins != numBins;
 
-    if (release == 1.0f)
+    // Starting anew blends with silence, which the draft holds in place of the average.
+    if (startsAnew)
+        std::ranges::fill (next, 0.0f);
+
+    if (! blend (powers, startsAnew ? next : averages, next, release))
     {
-        for (size_t k = 0; k < numBins; ++k)
-            powers[k] = averages[k] = std::max (averages[k], powers[k]);
-    }
-    else
-    {
-        for (size_t k = 0; k < numBins; ++k)
-            powers[k] = averages[k] = powers[k] * (1.0f - release) + averages[k] * release;
+        // The average starts anew with the next block that is valid.
+        if (wasReset)
+            reset();
+
+        return;
     }
 
-    draft.numBins = average.numBins = numBins;
+    draft.numBins = numBins;
     published.publish();
 }
 

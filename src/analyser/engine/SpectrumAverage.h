@@ -21,9 +21,10 @@ public:
     /** The next spectrum starts from silence. */
     void reset() { resetRequested = true; }
 
-    /** Takes a spectrum in the transform's layout. One of another length starts the average anew, and one that is not
-        finite is ignored. The release is the share of the old average in the new one; at 1 each bin holds its peak. */
-    void add (std::span<const float> spectrum, float release);
+    /** Takes the squared magnitudes of a spectrum from 0 Hz to the Nyquist frequency. A spectrum of another length
+        starts the average anew, and one that is not finite is ignored. The release is the share of the old average in
+        the new one; at 1 each bin holds its peak. */
+    void add (std::span<const float> powers, float release);
 
     /** Returns whether the average has moved on since the last call. */
     bool fetch() { return published.fetch(); }
@@ -40,7 +41,7 @@ private:
         size_t numBins = 0;
     };
 
-    Powers average;
+    /** The average is what was published last. */
     TripleBuffer<Powers> published;
     std::atomic<bool> resetRequested { false };
 };

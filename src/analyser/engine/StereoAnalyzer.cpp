@@ -7,19 +7,10 @@
 
 namespace kerv
 {
-namespace
-{
 
-constexpr int numChannels = 2;
-
-} // namespace
-
-StereoAnalyzer::StereoAnalyzer (AnalyserSettings& instanceSettings)
-    : Analyser (instanceSettings),
-      collector (numChannels, instanceSettings.getBlockSize(), 0)
+StereoAnalyzer::StereoAnalyzer (AnalyserSettings& instanceSettings) : Analyser (instanceSettings)
 {
     switches.redirectName ("all", switches.mid);
-    collector.addClient (*this);
     getSettings().order.addListener (*this);
 }
 
@@ -32,46 +23,48 @@ StereoAnalyzer::~StereoAnalyzer()
 void StereoAnalyzer::collect (const juce::AudioSampleBuffer& input)
 {
     const juce::ScopedLock lock (clientLock);
-    collector.collect (input);
-}
 
-void StereoAnalyzer::bufferCollected (ConstantBufferSizeCollector& block)
-{
-    if (spectra == nullptr)
+    // Some hosts flush a plug-in with a block that has a length but no channels.
+    if (spectra == nullptr || input.getNumChannels() == 0)
         return;
 
-    isComputed = false;
-
-    for (auto* client : displayClients)
+    for (int readPosition = 0; readPosition < input.getNumSamples();)
     {
-        if (client->wantsData())
-        {
-            computeSpectra (block);
-            client->receive (spectra->get (client->getSpectrumIndex()));
-        }
+        readPosition += spectra->gather (input, readPosition);
+
+        if (spectra->isBlockComplete())
+            analyseBlock();
     }
 }
 
-void StereoAnalyzer::computeSpectra (const ConstantBufferSizeCollector& block)
+void StereoAnalyzer::analyseBlock()
 {
-    if (! std::exchange (isComputed, true))
-        spectra->compute (block);
+    StereoSpectra::Selection shown;
+
+    for (const auto* client : displayClients)
+        if (client->wantsData())
+            shown.set (static_cast<size_t> (client->getSpectrumIndex()));
+
+    spectra->compute (shown);
+
+    for (auto* client : displayClients)
+        if (shown[static_cast<size_t> (client->getSpectrumIndex())] && client->wantsData())
+            client->receive (spectra->getPowers (client->getSpectrumIndex()));
 }
 
 std::unique_ptr<StereoSpectra> StereoAnalyzer::createSpectraIfNeeded() const
 {
+    // Clients change only with the message manager locked, which is why reading them needs no client lock here.
+    JUCE_ASSERT_MESSAGE_MANAGER_IS_LOCKED;
     return displayClients.isEmpty() ? nullptr : std::make_unique<StereoSpectra> (getOrder());
 }
 
 void StereoAnalyzer::clientsChanged()
 {
-    if (displayClients.isEmpty() == (spectra == nullptr))
-        return;
+    JUCE_ASSERT_MESSAGE_MANAGER_IS_LOCKED;
 
-    auto replacement = createSpectraIfNeeded();
-
-    const juce::ScopedLock lock (clientLock);
-    std::swap (spectra, replacement);
+    if (displayClients.isEmpty() != (spectra == nullptr))
+        resizeBuffers();
 }
 
 void StereoAnalyzer::resizeBuffers()
@@ -79,13 +72,12 @@ void StereoAnalyzer::resizeBuffers()
     auto replacement = createSpectraIfNeeded();
 
     const juce::ScopedLock lock (clientLock);
-    collector.setSize (numChannels, getBlockSize(), 0);
     std::swap (spectra, replacement);
 }
 
 juce::AudioSampleBuffer StereoAnalyzer::toMidSide (const juce::AudioSampleBuffer& block)
 {
-    juce::AudioSampleBuffer result (numChannels, block.getNumSamples());
+    juce::AudioSampleBuffer result (2, block.getNumSamples());
 
     for (int i = 0; i < block.getNumSamples(); ++i)
     {

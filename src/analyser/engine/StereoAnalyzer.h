@@ -4,20 +4,17 @@
 #include "analyser/engine/StereoSpectra.h"
 #include "analyser/model/ChannelSwitches.h"
 #include "foundation/model/PropertySource.h"
-#include "processor/dsp/ConstantBufferSizeCollector.h"
 
 namespace kerv
 {
 
 /** The analyser of a stereo signal: left, right, mid and side spectra, from one transform per block.
 
-    Without a client it only gathers blocks, and holds no memory for transforming them. collect() runs on the audio
-    thread; clients and the order may change meanwhile.
+    Without a client it neither gathers its input nor holds memory for it, and with clients it computes only the
+    spectra that they show. collect() runs on the audio thread; clients and the order may change meanwhile, with the
+    message manager locked.
 */
-class StereoAnalyzer final : public Analyser,
-                             public PropertySource,
-                             private ConstantBufferSizeCollectorClient,
-                             private Parameter::Listener
+class StereoAnalyzer final : public Analyser, public PropertySource, private Parameter::Listener
 {
 public:
     class Client;
@@ -45,21 +42,19 @@ public:
     [[nodiscard]] Components getPropertyComponents() override;
 
 private:
-    void bufferCollected (ConstantBufferSizeCollector& block) override;
     void parameterChanged (Parameter&) override { resizeBuffers(); }
     void clientsChanged() override;
 
-    /** Transforms the block, unless that has been done for an earlier client. */
-    void computeSpectra (const ConstantBufferSizeCollector& block);
+    /** Feeds the clients from the complete block. */
+    void analyseBlock();
     void resizeBuffers();
     [[nodiscard]] std::unique_ptr<StereoSpectra> createSpectraIfNeeded() const;
 
     ChannelSwitches switches { "analyzer", true, false };
 
-    /** Under the client lock these two always have the same size, even while the order parameter is ahead of them. */
-    ConstantBufferSizeCollector collector;
+    /** Exists while there are clients, with the size of the block that it gathers, which may lag behind the order
+        parameter. Replaced only under the client lock, and built and freed outside it. */
     std::unique_ptr<StereoSpectra> spectra;
-    bool isComputed = false;
 };
 
 } // namespace kerv

@@ -17,7 +17,7 @@ public:
 
     void reset() override { average.reset(); }
     [[nodiscard]] bool wantsData() const override { return true; }
-    void receive (std::span<const float> spectrum) override { average.add (spectrum, getReleaseCoefficient()); }
+    void receive (std::span<const float> powers) override { average.add (powers, getReleaseCoefficient()); }
 
     /** Moves the curve on by one frame and returns its heights; none without an analyser or settings. */
     std::span<const float> advanceCurve (int width, int height);

@@ -2,35 +2,86 @@
 
 namespace kerv
 {
-
-StereoSpectra::StereoSpectra (int order)
-    : log2Length (order),
-      scratch (order),
-      packed (1 << order),
-      transformed (1 << order)
+namespace
 {
-    spectra.fill (std::vector<float> (size_t { 1 } << order));
+
+using Powers = std::array<float*, StereoSpectra::count>;
+
+/** One pass over the bins for all the spectra that the selection's bits name. The parts of each bin are rounded to
+    floats before the channels are combined, so that mid and side stay the sum and difference of what left and right
+    show. Bins 0 and N/2 are real. */
+template <unsigned selection>
+void computePowers (const std::complex<double>* lefts, const std::complex<double>* rights, const Powers& powers,
+                    size_t half)
+{
+    const auto isSelected = [] (StereoSpectra::Index index) { return ((selection >> index) & 1u) != 0; };
+    const auto power = [] (float re, float im) { return re * re + im * im; };
+
+    const auto store = [&] (size_t k, float leftRe, float leftIm, float rightRe, float rightIm)
+    {
+        if constexpr (isSelected (StereoSpectra::left))
+            powers[StereoSpectra::left][k] = power (leftRe, leftIm);
+
+        if constexpr (isSelected (StereoSpectra::right))
+            powers[StereoSpectra::right][k] = power (rightRe, rightIm);
+
+        if constexpr (isSelected (StereoSpectra::mid))
+            powers[StereoSpectra::mid][k] = power (leftRe + rightRe, leftIm + rightIm);
+
+        if constexpr (isSelected (StereoSpectra::side))
+            powers[StereoSpectra::side][k] = power (rightRe - leftRe, rightIm - leftIm);
+    };
+
+    const auto re = [] (std::complex<double> bin) { return static_cast<float> (bin.real()); };
+    const auto im = [] (std::complex<double> bin) { return static_cast<float> (bin.imag()); };
+
+    for (const auto k : { size_t { 0 }, half })
+        store (k, re (lefts[k]), 0.0f, re (rights[k]), 0.0f);
+
+    for (size_t k = 1; k < half; ++k)
+        store (k, re (lefts[k]), im (lefts[k]), re (rights[k]), im (rights[k]));
 }
 
-void StereoSpectra::compute (const juce::AudioSampleBuffer& block)
+constexpr auto computeSelectedPowers = []<unsigned... selections> (std::integer_sequence<unsigned, selections...>)
 {
-    const auto length = transformed.size();
-    jassert (block.getNumSamples() == length);
+    return std::array { &computePowers<selections>... };
+}
+(std::make_integer_sequence<unsigned, 1 << StereoSpectra::count>());
 
-    packed.pack (block);
-    fft.doFft (transformed, packed, log2Length, scratch);
+} // namespace
 
-    auto* lefts = spectra[left].data();
-    auto* rights = spectra[right].data();
+StereoSpectra::StereoSpectra (int order) : log2Length (order), length (1 << order), scratch (order)
+{
+    powers.fill (std::vector<float> (static_cast<size_t> (length / 2 + 1)));
+}
 
-    for (int n = 0; n < length; ++n)
-    {
-        lefts[n] = static_cast<float> (transformed[n].lane1);
-        rights[n] = static_cast<float> (transformed[n].lane0);
-    }
+int StereoSpectra::gather (const juce::AudioSampleBuffer& input, int readPosition)
+{
+    const auto lastInputChannel = input.getNumChannels() - 1;
+    const auto numTaken = std::min (length - writePosition, input.getNumSamples() - readPosition);
+    jassert (lastInputChannel >= 0 && numTaken >= 0);
 
-    juce::FloatVectorOperations::add (spectra[mid].data(), lefts, rights, length);
-    juce::FloatVectorOperations::subtract (spectra[side].data(), rights, lefts, length);
+    for (const auto channel : { left, right })
+        std::copy_n (input.getReadPointer (std::min<int> (channel, lastInputChannel), readPosition), numTaken,
+                     scratch.getSamples (channel) + writePosition);
+
+    writePosition += numTaken;
+    return numTaken;
+}
+
+void StereoSpectra::compute (Selection selection)
+{
+    jassert (isBlockComplete());
+    writePosition = 0;
+
+    if (selection.none())
+        return;
+
+    fft.doFftInScratch (log2Length, scratch);
+
+    const Powers destinations { powers[left].data(), powers[right].data(), powers[mid].data(), powers[side].data() };
+    computeSelectedPowers[selection.to_ulong()](scratch.getBins (left), scratch.getBins (right), destinations,
+                                                static_cast<size_t> (length / 2));
 }
 
 } // namespace kerv

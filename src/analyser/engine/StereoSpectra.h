@@ -2,12 +2,15 @@
 
 #include "analyser/engine/FFTWrapper.h"
 
+#include <bitset>
+
 namespace kerv
 {
 
-/** The four spectra of a stereo block, with all the memory that computing them takes.
+/** Gathers a stereo signal into blocks of 2^order samples, and computes the powers of each block's four spectra.
 
-    Built off the audio thread, for one block size; compute() then neither locks nor allocates.
+    Built off the audio thread, for one block size; the rest then neither locks nor allocates. The samples are gathered
+    where the transform reads them, so that a block is not copied once more when it is full.
 */
 class StereoSpectra
 {
@@ -21,20 +24,30 @@ public:
         count
     };
 
+    using Selection = std::bitset<count>;
+
     explicit StereoSpectra (int order);
 
-    /** Applies no window and no scaling: mid is left + right, and side is right - left. */
-    void compute (const juce::AudioSampleBuffer& block);
+    /** Takes samples from the input, which needs at least one channel, and returns how many: fewer than are left where
+        they complete the block. An input with one channel fills both sides. */
+    int gather (const juce::AudioSampleBuffer& input, int readPosition);
 
-    /** In the layout of FFTRealFixLenInterface. */
-    [[nodiscard]] std::span<const float> get (int index) const { return spectra.at (static_cast<size_t> (index)); }
+    [[nodiscard]] bool isBlockComplete() const { return writePosition == length; }
+
+    /** Computes the selected spectra of the complete block, and starts the next. Applies no window and no scaling: mid
+        is left + right, and side is right - left. */
+    void compute (Selection selection);
+
+    /** The squared magnitudes from 0 Hz to the Nyquist frequency, of the last block for which the spectrum was
+        selected. */
+    [[nodiscard]] std::span<const float> getPowers (int index) const { return powers.at (static_cast<size_t> (index)); }
 
 private:
     const FFTWrapper& fft = *FFTWrapper::getInstance();
-    const int log2Length;
+    const int log2Length, length;
     FFTScratch scratch;
-    DoublePairArray packed, transformed;
-    std::array<std::vector<float>, count> spectra;
+    int writePosition = 0;
+    std::array<std::vector<float>, count> powers;
 };
 
 } // namespace kerv

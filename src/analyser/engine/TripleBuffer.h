@@ -15,7 +15,15 @@ public:
 
     /** The writer's own slot, with outdated contents. */
     [[nodiscard]] Value& getDraft() { return slots[draft]; }
-    void publish() { draft = spare.exchange (draft | freshFlag) & ~freshFlag; }
+
+    /** The writer may go on reading what it published last, since the reader never writes a slot. */
+    [[nodiscard]] const Value& getPublished() const { return slots[published]; }
+
+    void publish()
+    {
+        published = draft;
+        draft = spare.exchange (draft | freshFlag) & ~freshFlag;
+    }
 
     /** Moves the reader on to the last value published. Returns whether there was a new one. */
     bool fetch()
@@ -33,7 +41,7 @@ private:
     static constexpr unsigned freshFlag = 4;
 
     std::array<Value, 3> slots;
-    unsigned draft = 0, latest = 1;
+    unsigned draft = 0, latest = 1, published = 2;
     std::atomic<unsigned> spare { 2 };
 };
 

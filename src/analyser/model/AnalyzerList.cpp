@@ -7,6 +7,8 @@ namespace kerv
 
 AnalyzerList& AnalyzerList::getList (const juce::String& groupKey)
 {
+    // Hosts build instances on their own threads too, but always with the message manager locked.
+    JUCE_ASSERT_MESSAGE_MANAGER_IS_LOCKED;
     static std::map<juce::String, juce::WeakReference<AnalyzerList>> groups;
     auto& list = groups[groupKey];
 
@@ -18,6 +20,8 @@ AnalyzerList& AnalyzerList::getList (const juce::String& groupKey)
 
 void AnalyzerList::add (Analyser& analyser)
 {
+    JUCE_ASSERT_MESSAGE_MANAGER_IS_LOCKED;
+
     for (const auto* other : analysers)
         if (other != &analyser && other->getId() == analyser.getId())
             analyser.createNewId();
@@ -28,6 +32,7 @@ void AnalyzerList::add (Analyser& analyser)
 
 void AnalyzerList::remove (Analyser& analyser)
 {
+    JUCE_ASSERT_MESSAGE_MANAGER_IS_LOCKED;
     analysers.removeAllInstancesOf (&analyser);
     sendChangeMessage();
 }

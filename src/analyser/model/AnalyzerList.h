@@ -7,7 +7,8 @@ namespace kerv
 
 class Analyser;
 
-/** Where the instances of one process meet: the analysers of a group, in the order they came. Message thread.
+/** Where the instances of one process meet: the analysers of a group, in the order they came. Message thread, or with
+    the message manager locked.
 
     A list lives until JUCE shuts down, so it is held weakly. It sends a change message on every add() and remove().
 */

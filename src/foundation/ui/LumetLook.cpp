@@ -76,6 +76,7 @@ void fillThumb (juce::Graphics& g, const juce::Slider& slider, double value, Are
 
 LumetLook::Ptr LumetLook::getInstance()
 {
+    JUCE_ASSERT_MESSAGE_MANAGER_IS_LOCKED;
     return instance != nullptr ? instance : new LumetLook();
 }
 

@@ -6,6 +6,7 @@
 #include "foundation/services/Files.h"
 #include "foundation/ui/SVGIcon.h"
 #include "processor/frame/KERVFrame.h"
+#include "processor/presets/PresetListBaseFolderEntry.h"
 
 namespace kerv
 {
@@ -20,14 +21,6 @@ constexpr auto initFileName = "init.xml";
 constexpr auto defaultFileName = "default.xml";
 
 } // namespace
-
-/** A preset file, or a folder with at least one below it. */
-struct PresetListBase::FolderEntry
-{
-    juce::String name;
-    juce::File file;
-    std::vector<FolderEntry> children;
-};
 
 PresetListBase::PresetListBase (Product& product)
     : type (product.getProductName()),

@@ -27,9 +27,7 @@ public:
     /** Forgets the spectra received so far. */
     virtual void reset() = 0;
 
-    /** The next curve shows the spectrum as it stands, since the frames that would have moved it there were not
-     * painted.
-     */
+    /** The next curve shows the spectrum as it stands: the frames that would have moved it there were not painted. */
     virtual void catchUp() = 0;
 
     [[nodiscard]] virtual bool wantsData() const = 0;

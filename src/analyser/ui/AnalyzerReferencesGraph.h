@@ -17,8 +17,8 @@ public:
     void paint (juce::Graphics& g) override;
     void resized() override;
 
-    /** Asks for a frame only while the graph is on screen. The first frame after a pause shows the curves as they are.
-     */
+    /** Asks for a frame only while the graph is on screen.
+        The first frame after a pause shows the curves as they are. */
     void timerCallback() override;
 
 private:

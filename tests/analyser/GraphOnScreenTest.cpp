@@ -22,6 +22,9 @@ struct GraphOnScreenTest : JuceTest
 {
     GraphOnScreenTest()
     {
+        // Software painting, as under Xvfb, and no graphics driver loaded: Mesa's leaks as it is unloaded.
+        setenv ("LIBGL_ALWAYS_INDIRECT", "1", 1);
+
         // The tone's peak in the upper quarter of the graph.
         auto& settings = instance.getSettings();
         settings.slope.setValue (0.0);

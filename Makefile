@@ -55,11 +55,13 @@ check-windows: packages
 	cmake --preset windows
 	cmake --build build/windows -j $(JOBS) --target vantoril_core vantoril_entries
 
-# Without the peer, its benchmark says that it is missing and the others run.
+# Without the peer, its benchmark says that it is missing and the others run. The host's CPU under two X servers needs
+# whole processes, so a script of its own measures it (ONLY=hostCpu).
 bench: $(BUILD)/build.ninja
 	-@tools/install-packages packages-bench.txt
-	cmake --build $(BUILD) -j $(JOBS) --target vantoril_benchmarks
+	cmake --build $(BUILD) -j $(JOBS) --target vantoril_benchmarks vantoril_host
 	tools/with-display $(BUILD)/benchmarks/vantoril_benchmarks --benchmark_filter='$(ONLY)'
+	@if echo hostCpu | grep -Eq '$(ONLY)'; then benchmarks/host-cpu $(BUILD)/vantoril_host; fi
 
 format:
 	@clang-format -i $(SOURCES)

@@ -1,5 +1,6 @@
 #include "HostTest.h"
 
+#include "editor/shell/OpenGLSupport.h"
 #include "host/PluginLibrary.h"
 #include "host/SavedState.h"
 
@@ -62,6 +63,18 @@ bool hasRenderingThread()
     return std::ranges::any_of (getThreadNames(), [] (const auto& name) { return name.startsWith ("OpenGL"); });
 }
 
+/** Lets editors paint through the virtual server's OpenGL, which is only a software rasteriser, so that the tests of
+    the rendering thread have one. */
+class ScopedSoftwareOpenGL
+{
+public:
+    ScopedSoftwareOpenGL() { setenv (softwareOpenGLVariable, "1", 1); }
+    ~ScopedSoftwareOpenGL() { unsetenv (softwareOpenGLVariable); }
+
+    ScopedSoftwareOpenGL (const ScopedSoftwareOpenGL&) = delete;
+    ScopedSoftwareOpenGL& operator= (const ScopedSoftwareOpenGL&) = delete;
+};
+
 std::unique_ptr<HostedPlugin> createSmall (Format format)
 {
     auto plugin = HostedPlugin::create (format);
@@ -73,6 +86,7 @@ std::unique_ptr<HostedPlugin> createSmall (Format format)
 
 TEST_P (EditorOnScreen, OpensAndCloses100Times)
 {
+    const ScopedSoftwareOpenGL openGL;
     EditorWindow window ("editor");
     const auto plugin = createSmall (GetParam());
     auto block = makeNoise (2, HostedPlugin::blockSize);
@@ -92,20 +106,31 @@ TEST_P (EditorOnScreen, OpensAndCloses100Times)
     }
 }
 
-TEST_P (EditorOnScreen, PaintsThroughOpenGLWhereTheServerHasIt)
+TEST_P (EditorOnScreen, PaintsThroughOpenGLOnlyWhereItIsRealUnlessAskedTo)
 {
-    EditorWindow window ("editor");
-    const auto plugin = createSmall (GetParam());
+    const auto serverHasGlx =
+        ! juce::SystemStats::getEnvironmentVariable ("XVFB_OPTIONS", {}).contains ("-extension GLX");
 
-    plugin->openEditor (window);
-    ASSERT_TRUE (waitForPaint (*plugin, window));
+    for (const bool isAskedTo : { false, true })
+    {
+        SCOPED_TRACE (isAskedTo ? "asked to" : "by itself");
+        std::optional<ScopedSoftwareOpenGL> openGL;
 
-    const auto serverOptions = juce::SystemStats::getEnvironmentVariable ("XVFB_OPTIONS", {});
-    EXPECT_EQ (hasRenderingThread(), ! serverOptions.contains ("-extension GLX"));
+        if (isAskedTo)
+            openGL.emplace();
+
+        EditorWindow window ("editor");
+        const auto plugin = createSmall (GetParam());
+
+        plugin->openEditor (window);
+        ASSERT_TRUE (waitForPaint (*plugin, window));
+        EXPECT_EQ (hasRenderingThread(), isAskedTo && serverHasGlx);
+    }
 }
 
 TEST_P (EditorOnScreen, TheLibraryUnloadsAndLeavesNoThreadBehind)
 {
+    const ScopedSoftwareOpenGL openGL;
     EditorWindow window ("editor");
     const auto threadsBefore = getThreadNames();
 
@@ -126,6 +151,7 @@ KERV_TEST_ALL_FORMATS (EditorOnScreen);
 
 TEST_F (TogetherOnScreen, AnEditorGoesOnWhenOneOfAnotherFormatCloses)
 {
+    const ScopedSoftwareOpenGL openGL;
     for (const auto staying : allFormats)
     {
         for (const auto leaving : allFormats)

@@ -87,6 +87,33 @@ TEST_F (PresetTest, SteppingRunsThroughUserAndFactoryFilesAndUndoes)
     inUser ("drums/loop").deleteFile();
 }
 
+TEST_F (PresetTest, FilesAddedOrRemovedByHandShowAtTheNextStepOrMenu)
+{
+    const auto ab = saveWithSlope (folders.root.getChildFile ("ab"), 3.0);
+    const auto c = saveWithSlope (folders.root.getChildFile ("c"), 4.0);
+    saveWithSlope (inUser ("b"), 2.0);
+    saveWithSlope (inUser ("a"), 1.0);
+    EXPECT_TRUE (presets.hasNextPreset());
+
+    ASSERT_TRUE (ab.moveFileTo (inUser ("ab.xml")));
+    inUser ("b.xml").deleteFile();
+    presets.nextPreset (&history);
+    EXPECT_EQ (presets.getCurrentPresetName(), "ab");
+    EXPECT_FALSE (presets.hasNextPreset());
+    EXPECT_TRUE (presets.hasPreviousPreset());
+
+    ASSERT_TRUE (c.moveFileTo (inUser ("c.xml")));
+    presets.showPresetMenu (&history, nullptr);
+    EXPECT_EQ (dialogs.getMenuItem ("user").subMenu->getNumItems(), 3);
+    EXPECT_TRUE (presets.hasNextPreset());
+    dialogs.pick ("c");
+    EXPECT_EQ (slope.getValue(), 4.0);
+
+    inUser ("ab.xml").deleteFile();
+    presets.previousPreset (&history);
+    EXPECT_EQ (presets.getCurrentPresetName(), "a");
+}
+
 TEST_F (PresetTest, OnlySettingsMakeAPresetCountAsChanged)
 {
     saveWithSlope (inUser ("a"), 1.0);

@@ -27,6 +27,9 @@ public:
     /** Forgets the spectra received so far. */
     virtual void reset() = 0;
 
+    /** The next curve shows the spectrum as it stands: the frames that would have moved it there were not painted. */
+    virtual void catchUp() = 0;
+
     [[nodiscard]] virtual bool wantsData() const = 0;
 
     /** The squared magnitudes from 0 Hz to the Nyquist frequency, for the analyser's length, which need not be that of

@@ -78,7 +78,11 @@ void SpectrumCurve::advance (std::span<const float> powers, bool arePowersNew, c
     if (arePowersNew || axisChanged || scaleChanged)
         mapToPixels (powers);
 
-    smoothInTime (settings.getReleaseCoefficient());
+    if (std::exchange (isCatchingUp, false))
+        display = targets;
+    else
+        smoothInTime (settings.getReleaseCoefficient());
+
     settings.smoothAcrossFrequency (display);
 }
 

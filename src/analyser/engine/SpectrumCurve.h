@@ -14,6 +14,9 @@ public:
     void advance (std::span<const float> powers, bool arePowersNew, const AnalyserSettings& settings, int width,
                   int height);
 
+    /** The next frame goes all the way to the spectrum, as if every frame since the last had been painted. */
+    void catchUp() { isCatchingUp = true; }
+
     /** One for each pixel, counted down from the top. They may lie outside the graph. */
     [[nodiscard]] std::span<const float> getHeights() const { return display; }
 
@@ -68,6 +71,7 @@ private:
     Scale scale;
     std::vector<Pixel> pixels;
     std::vector<float> targets, display;
+    bool isCatchingUp = false;
 };
 
 } // namespace kerv

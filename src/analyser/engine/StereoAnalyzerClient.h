@@ -16,6 +16,7 @@ public:
     ~Client() override;
 
     void reset() override { average.reset(); }
+    void catchUp() override { curve.catchUp(); }
     [[nodiscard]] bool wantsData() const override { return true; }
     void receive (std::span<const float> powers) override { average.add (powers, getReleaseCoefficient()); }
 

@@ -1,5 +1,7 @@
 #include "analyser/ui/AnalyzerReferencesGraph.h"
 
+#include "foundation/ui/OnScreen.h"
+
 namespace kerv
 {
 
@@ -55,8 +57,21 @@ void AnalyzerReferencesGraph::rebuildClients()
             clients.emplace_back (std::move (client))->attachSettings (*settings);
 }
 
+void AnalyzerReferencesGraph::timerCallback()
+{
+    // JUCE hears of no host hiding its window, and of none showing it again through OpenGL, so the timer asks.
+    if (isOnScreen (*this))
+        repaint();
+    else
+        isPaused = true;
+}
+
 void AnalyzerReferencesGraph::paint (juce::Graphics& g)
 {
+    if (std::exchange (isPaused, false))
+        for (const auto& client : clients)
+            client->catchUp();
+
     for (const auto& client : clients)
         client->paintCurve (g, getWidth(), getHeight());
 }

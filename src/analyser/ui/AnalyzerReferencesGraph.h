@@ -16,7 +16,10 @@ public:
 
     void paint (juce::Graphics& g) override;
     void resized() override;
-    void timerCallback() override { repaint(); }
+
+    /** Asks for a frame only while the graph is on screen.
+        The first frame after a pause shows the curves as they are. */
+    void timerCallback() override;
 
 private:
     void rebuildClients();
@@ -26,6 +29,7 @@ private:
     juce::WeakReference<AnalyserReferences> references;
     juce::WeakReference<AnalyserSettings> settings;
     AnalyserReference::Clients clients;
+    bool isPaused = false;
 };
 
 } // namespace kerv

@@ -145,7 +145,7 @@ void KERVFrameGUI::setSizeWithinLimits (int width, int height)
 
 void KERVFrameGUI::parentHierarchyChanged()
 {
-    if (! openGL.has_value() && getPeer() != nullptr && isOpenGLAvailable())
+    if (! openGL.has_value() && getPeer() != nullptr && shouldPaintThroughOpenGL())
         openGL.emplace (*this);
 
     if (window != nullptr)

@@ -14,7 +14,8 @@ namespace kerv
 /** The window content that a host embeds: the product's toolbar, editor and status bar, one above the other.
 
     It gives the components inside it the frame's lock and history and a place for their help, and keeps no state of
-    its own. It paints through OpenGL where that can be had, on JUCE's rendering thread with the message manager locked.
+    its own. It paints through OpenGL where that is real (see shouldPaintThroughOpenGL()), on JUCE's rendering thread
+    with the message manager locked.
 */
 class KERVFrameGUI final : public juce::AudioProcessorEditor,
                            public AudioDragAndDropContainer,

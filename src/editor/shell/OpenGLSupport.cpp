@@ -5,6 +5,7 @@
 
 #if JUCE_LINUX
 #include <GL/glx.h>
+#include <GL/glxext.h>
 #include <juce_events/native/juce_linux_EventLoopInternal.h>
 #endif
 
@@ -63,6 +64,88 @@ auto freedByXlib (Data* data)
     return std::unique_ptr<Data, decltype (release)> (data, release);
 }
 
+/** What the server says about the renderer behind its contexts. */
+struct RendererReport
+{
+    juce::String name;
+    std::optional<bool> isAccelerated;
+};
+
+template <typename Function>
+Function findGlxFunction (const char* name)
+{
+    return reinterpret_cast<Function> (glXGetProcAddressARB (reinterpret_cast<const GLubyte*> (name)));
+}
+
+/** Mesa answers without a context. */
+std::optional<RendererReport> askMesa (Display& display)
+{
+    const auto screen = DefaultScreen (&display);
+    const auto* extensions = glXQueryExtensionsString (&display, screen);
+
+    if (extensions == nullptr
+        || ! juce::StringArray::fromTokens (extensions, false).contains ("GLX_MESA_query_renderer"))
+        return {};
+
+    const auto queryInteger = findGlxFunction<PFNGLXQUERYRENDERERINTEGERMESAPROC> ("glXQueryRendererIntegerMESA");
+    const auto queryString = findGlxFunction<PFNGLXQUERYRENDERERSTRINGMESAPROC> ("glXQueryRendererStringMESA");
+    unsigned int accelerated = 0;
+
+    if (queryInteger == nullptr || queryString == nullptr
+        || ! queryInteger (&display, screen, 0, GLX_RENDERER_ACCELERATED_MESA, &accelerated))
+        return {};
+
+    return RendererReport { juce::String::fromUTF8 (queryString (&display, screen, 0, GLX_RENDERER_DEVICE_ID_MESA)),
+                            accelerated != 0 };
+}
+
+/** Other drivers name their renderer only to a current context: this makes one current on a drawable of its own, and
+    gives the caller's thread its own context back. */
+RendererReport askContext (Display& display)
+{
+    // clang-format off
+    constexpr int probeFormat[] { GLX_DRAWABLE_TYPE, GLX_PBUFFER_BIT,
+                                  GLX_RENDER_TYPE, GLX_RGBA_BIT,
+                                  None };
+    constexpr int probeSize[] { GLX_PBUFFER_WIDTH, 1, GLX_PBUFFER_HEIGHT, 1, None };
+    // clang-format on
+
+    int numConfigs = 0;
+    const auto configs = freedByXlib (glXChooseFBConfig (&display, DefaultScreen (&display), probeFormat, &numConfigs));
+
+    if (configs == nullptr || numConfigs == 0)
+        return {};
+
+    auto* context = glXCreateNewContext (&display, *configs, GLX_RGBA_TYPE, nullptr, True);
+    const auto drawable = context != nullptr ? glXCreatePbuffer (&display, *configs, probeSize) : None;
+
+    auto* callersDisplay = glXGetCurrentDisplay();
+    auto* callersContext = glXGetCurrentContext();
+    const auto callersDraw = glXGetCurrentDrawable();
+    const auto callersRead = glXGetCurrentReadDrawable();
+
+    RendererReport report;
+
+    if (drawable != None && glXMakeContextCurrent (&display, drawable, drawable, context))
+    {
+        if (const auto* name = glGetString (GL_RENDERER))
+            report.name = juce::String::fromUTF8 (reinterpret_cast<const char*> (name));
+
+        if (callersContext != nullptr)
+            glXMakeContextCurrent (callersDisplay, callersDraw, callersRead, callersContext);
+        else
+            glXMakeContextCurrent (&display, None, None, nullptr);
+    }
+
+    if (drawable != None)
+        glXDestroyPbuffer (&display, drawable);
+
+    if (context != nullptr)
+        glXDestroyContext (&display, context);
+
+    return report;
+}
+
 /** Goes through the steps that JUCE takes unchecked when a context is attached. */
 bool canCreateContext (Display& display)
 {
@@ -101,6 +184,19 @@ bool canCreateContext (Display& display)
     return isDirect && ! trap.hasCaughtError();
 }
 
+bool isRendererSoftware (Display& display)
+{
+    const juce::XWindowSystemUtilities::ScopedXLock lock;
+    const XErrorTrap trap (display);
+    auto report = askMesa (display);
+
+    if (! report.has_value())
+        report = askContext (display);
+
+    // A driver that cannot be asked is taken to be real, as it was before anyone asked.
+    return ! trap.hasCaughtError() && (report->isAccelerated == false || isSoftwareRenderer (report->name));
+}
+
 } // namespace
 
 bool isOpenGLAvailable()
@@ -114,6 +210,18 @@ bool isOpenGLAvailable()
     return isAvailable;
 }
 
+bool shouldPaintThroughOpenGL()
+{
+    if (! isOpenGLAvailable())
+        return false;
+
+    if (juce::SystemStats::getEnvironmentVariable (softwareOpenGLVariable, {}) == "1")
+        return true;
+
+    static const bool isSoftware = isRendererSoftware (*juce::XWindowSystem::getInstance()->getDisplay());
+    return ! isSoftware;
+}
+
 void deliverStrandedEvents()
 {
     if (auto* display = juce::XWindowSystem::getInstance()->getDisplay())
@@ -125,9 +233,22 @@ bool isOpenGLAvailable()
     return true;
 }
 
+bool shouldPaintThroughOpenGL()
+{
+    return isOpenGLAvailable();
+}
+
 void deliverStrandedEvents()
 {
 }
 #endif
+
+bool isSoftwareRenderer (const juce::String& rendererName)
+{
+    // Mesa's rasterisers, and the words with which others say what they are.
+    return std::ranges::any_of (
+        std::initializer_list<const char*> { "llvmpipe", "softpipe", "swrast", "software", "swiftshader" },
+        [&] (const char* word) { return rendererName.containsIgnoreCase (word); });
+}
 
 } // namespace kerv

@@ -6,6 +6,7 @@
 #include "foundation/services/Files.h"
 #include "foundation/ui/SVGIcon.h"
 #include "processor/frame/KERVFrame.h"
+#include "processor/presets/PresetListBaseFolderEntry.h"
 
 namespace kerv
 {
@@ -26,14 +27,6 @@ juce::File withPresetExtension (const juce::File& file)
 }
 
 } // namespace
-
-/** A preset file, or a folder with at least one below it. */
-struct PresetListBase::FolderEntry
-{
-    juce::String name;
-    juce::File file;
-    std::vector<FolderEntry> children;
-};
 
 PresetListBase::PresetListBase (Product& product)
     : type (product.getProductName()),
@@ -103,6 +96,7 @@ void PresetListBase::makeCurrent (std::unique_ptr<Preset> preset)
     lastFile = preset->getFile();
     currentPreset = std::move (preset);
     cachedIsUnchanged.reset();
+    forgetListingWithout (getCurrentFile());
     sendChangeMessage();
 }
 
@@ -228,25 +222,49 @@ juce::Array<juce::File> PresetListBase::getPresetFiles() const
     juce::Array<juce::File> files;
     collectFiles (scanFolder (getUserFolder()), files);
     collectFiles (scanFolder (getFactoryFolder()), files);
+    listedFiles = files;
     return files;
 }
 
-juce::File PresetListBase::getNeighbourFile (int offset) const
+const juce::Array<juce::File>& PresetListBase::getListedFiles() const
 {
-    const auto files = getPresetFiles();
+    if (! listedFiles.has_value())
+        listedFiles = getPresetFiles();
+
+    return *listedFiles;
+}
+
+void PresetListBase::forgetListingWithout (const juce::File& file)
+{
+    // A file just saved has to count for the steps; one that is already listed changes nothing.
+    if (listedFiles.has_value() && ! listedFiles->contains (file))
+        listedFiles.reset();
+}
+
+juce::File PresetListBase::findNeighbour (const juce::Array<juce::File>& files, int offset) const
+{
     return files[files.indexOf (getCurrentFile()) + offset];
+}
+
+bool PresetListBase::hasNext (const juce::Array<juce::File>& files) const
+{
+    return juce::isPositiveAndBelow (files.indexOf (getCurrentFile()), std::max (files.size() - 1, 0));
 }
 
 bool PresetListBase::hasNextPreset() const
 {
-    const auto files = getPresetFiles();
-    return juce::isPositiveAndBelow (files.indexOf (getCurrentFile()), std::max (files.size() - 1, 0));
+    return hasNext (getListedFiles());
+}
+
+bool PresetListBase::hasPreviousPreset() const
+{
+    return findNeighbour (getListedFiles(), -1) != juce::File();
 }
 
 void PresetListBase::nextPreset (KERVHistory* history)
 {
-    if (hasNextPreset())
-        applyPresetFile (getNextFile(), history);
+    if (const auto files = getPresetFiles(); hasNext (files))
+        applyPresetFile (findNeighbour (files, 1), history);
 }
 
 void PresetListBase::previousPreset (KERVHistory* history)
@@ -288,9 +306,16 @@ void PresetListBase::addFolderToMenu (juce::PopupMenu& menu, juce::Array<juce::F
 
 void PresetListBase::buildPresetMenu (juce::PopupMenu& menu, juce::Array<juce::File>& files, int firstId)
 {
+    const auto userEntries = scanFolder (getUserFolder());
+    const auto factoryEntries = scanFolder (getFactoryFolder());
+
     juce::PopupMenu user, factory;
-    addFolderToMenu (user, files, scanFolder (getUserFolder()), firstId);
-    addFolderToMenu (factory, files, scanFolder (getFactoryFolder()), firstId);
+    addFolderToMenu (user, files, userEntries, firstId);
+    addFolderToMenu (factory, files, factoryEntries, firstId);
+
+    listedFiles.emplace();
+    collectFiles (userEntries, *listedFiles);
+    collectFiles (factoryEntries, *listedFiles);
 
     const auto& icons = *SVGIcon::getInstance();
     menu.addSubMenu ("factory", factory, true, icons.createIconDrawable ("logo", false));
@@ -494,6 +519,7 @@ void PresetListBase::readXmlAttributes (const juce::XmlElement& xml, XmlMode, KE
         lastFile = fileFromStoredPath (own->getStringAttribute (lastFileKey));
 
     cachedIsUnchanged.reset();
+    forgetListingWithout (getCurrentFile());
     sendChangeMessage();
 }
 

@@ -80,13 +80,16 @@ public:
     [[nodiscard]] virtual std::unique_ptr<Preset> createPresetFromXml (const juce::XmlElement& xml) const = 0;
 
     //==================================================================================================================
-    /** The user's files and then the factory's, in the order of the menu. */
+    /** The user's files and then the factory's, in the order of the menu, as the folders hold them now. */
     [[nodiscard]] juce::Array<juce::File> getPresetFiles() const;
 
+    /** As the folders were listed last: scanning them reads every file, so only a step, the menu and a new current
+        file list them anew, and the preset bar can follow each change of the history at no cost. */
     [[nodiscard]] bool hasNextPreset() const;
-    [[nodiscard]] bool hasPreviousPreset() const { return getPreviousFile() != juce::File(); }
-    [[nodiscard]] juce::File getNextFile() const { return getNeighbourFile (1); }
-    [[nodiscard]] juce::File getPreviousFile() const { return getNeighbourFile (-1); }
+    [[nodiscard]] bool hasPreviousPreset() const;
+
+    [[nodiscard]] juce::File getNextFile() const { return findNeighbour (getPresetFiles(), 1); }
+    [[nodiscard]] juce::File getPreviousFile() const { return findNeighbour (getPresetFiles(), -1); }
     void nextPreset (KERVHistory* history);
     void previousPreset (KERVHistory* history);
 
@@ -167,7 +170,10 @@ private:
     static void collectFiles (const std::vector<FolderEntry>& entries, juce::Array<juce::File>& files);
     void addFolderToMenu (juce::PopupMenu& menu, juce::Array<juce::File>& files,
                           const std::vector<FolderEntry>& entries, int firstId);
-    [[nodiscard]] juce::File getNeighbourFile (int offset) const;
+    [[nodiscard]] const juce::Array<juce::File>& getListedFiles() const;
+    void forgetListingWithout (const juce::File& file);
+    [[nodiscard]] juce::File findNeighbour (const juce::Array<juce::File>& files, int offset) const;
+    [[nodiscard]] bool hasNext (const juce::Array<juce::File>& files) const;
 
     [[nodiscard]] Dialogs::FileRequest prepareSaveRequest() const;
     void saveChosenFile (const juce::File& chosen, juce::Component* owner);
@@ -183,6 +189,7 @@ private:
     Saved<std::unique_ptr<Preset>> currentPreset;
     Saved<juce::File> lastFile;
     std::optional<bool> cachedIsUnchanged;
+    mutable std::optional<juce::Array<juce::File>> listedFiles;
     juce::OwnedArray<Preset> snapshots;
 
     JUCE_DECLARE_WEAK_REFERENCEABLE (PresetListBase)

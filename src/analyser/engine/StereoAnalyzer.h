@@ -20,6 +20,10 @@ public:
     class Client;
     class Reference;
 
+    /** How many host blocks after the one that completes a block of 2^order samples its spectra reach the clients,
+        where the host blocks are shorter than that: the analysis takes a step in each. */
+    static constexpr int hostBlocksOfDelay = 2;
+
     explicit StereoAnalyzer (AnalyserSettings& instanceSettings);
     ~StereoAnalyzer() override;
 
@@ -45,8 +49,12 @@ private:
     void parameterChanged (Parameter&) override { resizeBuffers(); }
     void clientsChanged() override;
 
-    /** Feeds the clients from the complete block. */
-    void analyseBlock();
+    /** Starts the analysis of the complete block for the spectra that clients show, after finishing the one before. */
+    void beginAnalysis();
+
+    /** Runs one step of the analysis under way, and feeds the clients when the powers are ready. */
+    void advanceAnalysis();
+    void finishAnalysis();
     void resizeBuffers();
     [[nodiscard]] std::unique_ptr<StereoSpectra> createSpectraIfNeeded() const;
 

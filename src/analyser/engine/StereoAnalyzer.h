@@ -20,8 +20,8 @@ public:
     class Client;
     class Reference;
 
-    /** How many host blocks after the one that completes a block of 2^order samples its spectra reach the clients,
-        where the host blocks are shorter than that: the analysis takes a step in each. */
+    /** At most how many host blocks after the one that completes a block of 2^order samples its spectra reach the
+        clients: the analysis takes a step in each, and finishes at once when the next block is complete. */
     static constexpr int hostBlocksOfDelay = 2;
 
     explicit StereoAnalyzer (AnalyserSettings& instanceSettings);
@@ -61,7 +61,8 @@ private:
     ChannelSwitches switches { "analyzer", true, false };
 
     /** Exists while there are clients, with the size of the block that it gathers, which may lag behind the order
-        parameter. Replaced only under the client lock, and built and freed outside it. */
+        parameter. Replaced only under the client lock, and built and freed outside it; the analysis under way goes
+        with it. */
     std::unique_ptr<StereoSpectra> spectra;
 };
 

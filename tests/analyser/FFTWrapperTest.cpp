@@ -93,7 +93,8 @@ TEST_F (FFTWrapperTest, TheBinsLeftInTheScratchAreExactlyThoseOfTheLayout)
 
         {
             const AllocationGuard guard;
-            fft.doFftInScratch (order, scratch);
+            for (const auto lane : { 0, 1 })
+                fft.doFftInScratch (order, scratch, lane);
         }
 
         for (int k = 0; k <= half; ++k)

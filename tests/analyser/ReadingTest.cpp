@@ -199,6 +199,7 @@ TEST_F (ReadingTest, LeftRightMidAndSideSeparate)
         mono.setSample (0, n, n % 4 == 0 ? 1.0f : n % 4 == 2 ? -1.0f : 0.0f);
 
     instance.process (mono);
+    finishAnalysis (instance);
     expectAmplitudes ({ 1.0, 1.0, 2.0, 0.0 });
 }
 
@@ -325,6 +326,7 @@ TEST_F (ReadingTest, PixelsAboveTheNyquistFrequencyShowTheFloor)
     Curve curve (instance, instance);
     auto noise = makeNoise (2, settings.getBlockSize());
     instance.process (noise);
+    finishAnalysis (instance);
 
     const auto levels = curve.getLevels();
     const auto lastBelow = static_cast<size_t> (toPixel (11025.0));
@@ -344,6 +346,7 @@ TEST_F (ReadingTest, ABlockThatIsNotFiniteNeverReachesTheAverage)
         auto block = makeNoise (2, settings.getBlockSize());
         block.setSample (0, 100, bad);
         instance.process (block);
+        finishAnalysis (instance);
         EXPECT_EQ (curve.getLevels(), before) << bad;
     }
 
@@ -375,7 +378,53 @@ TEST_F (ReadingTest, TinyGraphsTinyOrdersAndAnUnpreparedViewerGiveFiniteHeights)
     EXPECT_THAT (std::vector (heights.begin(), heights.end()), Each (FloatNear (height, 0.01f)));
 }
 
-TEST_F (ReadingTest, WhatComesBeforeTheFirstClientNeverReachesItsCurve)
+TEST_F (ReadingTest, EveryWayOfCuttingTheAudioIntoHostBlocksGivesTheSameCurves)
+{
+    constexpr int order = 10;
+    const auto noise = makeNoise (2, 6 * (1 << order) + 300);
+
+    const auto getLevelsAfterPlaying = [&] (std::vector<int> cuts)
+    {
+        TestInstance source;
+        source.prepare();
+        source.getSettings().order.setValue (order);
+        source.getSettings().release.setValue (0.5);
+        std::list<Curve> curves;
+
+        for (int index = 0; index < StereoSpectra::count; ++index)
+            curves.emplace_back (source, instance, index);
+
+        for (int from = 0, cut = 0; from < noise.getNumSamples(); ++cut)
+        {
+            const auto length = std::min (cuts[static_cast<size_t> (cut) % cuts.size()], noise.getNumSamples() - from);
+            juce::AudioSampleBuffer part (2, length);
+
+            for (const auto channel : { 0, 1 })
+                part.copyFrom (channel, 0, noise, channel, from, length);
+
+            source.process (part);
+            from += length;
+        }
+
+        finishAnalysis (source);
+        std::vector<std::vector<double>> levels;
+
+        for (auto& curve : curves)
+            levels.push_back (curve.getLevels());
+
+        return levels;
+    };
+
+    const auto expected = getLevelsAfterPlaying ({ 1 << order });
+    ASSERT_GT (expected[0][200], -299.0);
+
+    // One sample at a time, blocks that end in the middle of one, or take several at once, and a mixture of them.
+    for (const auto& cuts :
+         std::vector<std::vector<int>> { { 1 }, { 7 }, { 512 }, { 1500 }, { 8192 }, { 1, 700, 3000, 64 } })
+        EXPECT_EQ (getLevelsAfterPlaying (cuts), expected) << cuts[0] << " samples first";
+}
+
+TEST_F (ReadingTest, WhatComesBeforeTheFirstClientNeverReachesItsCurveAndItsBlockComesLaterByTheSetDelay)
 {
     const auto half = settings.getBlockSize() / 2;
     auto noise = makeNoise (2, half);
@@ -388,12 +437,21 @@ TEST_F (ReadingTest, WhatComesBeforeTheFirstClientNeverReachesItsCurve)
         for (const auto channel : { 0, 1 })
             tone.setSample (channel, n, 0.5f * std::sin (0.1f * static_cast<float> (n)));
 
-    for (const auto& [from, isShown] : { std::pair { 0, false }, { half, true } })
+    juce::AudioSampleBuffer firstHalf (tone.getArrayOfWritePointers(), 2, 0, half);
+    instance.process (firstHalf);
+    finishAnalysis (instance);
+    EXPECT_LT (curve.getPeak().level, 0.0);
+
+    juce::AudioSampleBuffer secondHalf (tone.getArrayOfWritePointers(), 2, half, half), empty (2, 0);
+    instance.process (secondHalf);
+
+    for (int hostBlock = 1; hostBlock <= StereoAnalyzer::hostBlocksOfDelay; ++hostBlock)
     {
-        juce::AudioSampleBuffer part (tone.getArrayOfWritePointers(), 2, from, half);
-        instance.process (part);
-        EXPECT_EQ (curve.getPeak().level > 0.0, isShown) << "after " << from + half << " samples";
+        EXPECT_LT (curve.getPeak().level, 0.0) << hostBlock;
+        instance.process (empty);
     }
+
+    EXPECT_GT (curve.getPeak().level, 0.0);
 }
 
 TEST_F (ReadingTest, ProcessingLeavesTheAudioAloneAndAllocatesNothing)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "analyser/engine/StereoAnalyzer.h"
 #include "support/TestInstance.h"
 
 namespace kerv::test
@@ -13,7 +14,17 @@ struct Tone
     double phase = 0.0;
 };
 
-/** Plays as much of the tone as makes one spectrum. */
+/** Host blocks without samples, as some hosts send them: enough for the analysis of a complete block to reach the
+    clients. */
+inline void finishAnalysis (TestInstance& instance)
+{
+    juce::AudioSampleBuffer empty (2, 0);
+
+    for (int i = 0; i < StereoAnalyzer::hostBlocksOfDelay; ++i)
+        instance.process (empty);
+}
+
+/** Plays as much of the tone as makes one spectrum, and lets its analysis reach the clients. */
 inline void play (TestInstance& instance, const Tone& tone)
 {
     const auto& settings = instance.getSettings();
@@ -28,6 +39,7 @@ inline void play (TestInstance& instance, const Tone& tone)
     }
 
     instance.process (block);
+    finishAnalysis (instance);
 }
 
 inline double getBinWidth (const AnalyserSettings& settings)

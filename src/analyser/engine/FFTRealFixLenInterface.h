@@ -19,9 +19,9 @@ public:
     virtual void doFft (std::span<DoublePair> spectrum, std::span<const DoublePair> signal,
                         FFTScratch& scratch) const = 0;
 
-    /** Transforms what the scratch's lanes hold, and leaves their bins there: for callers who want no more than the
-        magnitudes, and spare the copies of the layout. */
-    virtual void doFftInScratch (FFTScratch& scratch) const = 0;
+    /** Transforms what one of the scratch's lanes holds, and leaves its bins there: for callers who want no more than
+        the magnitudes, and spare the copies of the layout. */
+    virtual void doFftInScratch (FFTScratch& scratch, int lane) const = 0;
 
     /** Gives N times the signal. */
     virtual void doIfft (std::span<const DoublePair> spectrum, std::span<DoublePair> signal,

@@ -16,7 +16,7 @@ public:
     [[nodiscard]] size_t getMaxLength() const { return maxLength; }
 
     /** Where a caller of FFTWrapper::doFftInScratch() leaves the samples of a lane, 0 or 1, and finds its bins 0 to N/2
-        afterwards. */
+        afterwards. The two lanes are transformed apart, so one lane's samples may change while the other's wait. */
     [[nodiscard]] double* getSamples (int lane) { return getLane (lane).samples.get(); }
     [[nodiscard]] const std::complex<double>* getBins (int lane) const { return getLane (lane).bins.get(); }
 

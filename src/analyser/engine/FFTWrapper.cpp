@@ -28,9 +28,9 @@ void FFTWrapper::doFft (std::span<DoublePair> output, std::span<const DoublePair
     getTransform (log2Length).doFft (output, input, scratch);
 }
 
-void FFTWrapper::doFftInScratch (int log2Length, FFTScratch& scratch) const
+void FFTWrapper::doFftInScratch (int log2Length, FFTScratch& scratch, int lane) const
 {
-    getTransform (log2Length).doFftInScratch (scratch);
+    getTransform (log2Length).doFftInScratch (scratch, lane);
 }
 
 void FFTWrapper::doIfft (std::span<const DoublePair> input, std::span<DoublePair> output, int log2Length,

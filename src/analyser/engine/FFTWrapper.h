@@ -18,7 +18,7 @@ public:
 
     void doFft (std::span<DoublePair> output, std::span<const DoublePair> input, int log2Length,
                 FFTScratch& scratch) const;
-    void doFftInScratch (int log2Length, FFTScratch& scratch) const;
+    void doFftInScratch (int log2Length, FFTScratch& scratch, int lane) const;
     void doIfft (std::span<const DoublePair> input, std::span<DoublePair> output, int log2Length,
                  FFTScratch& scratch) const;
     void rescale (std::span<DoublePair> values, int log2Length) const;

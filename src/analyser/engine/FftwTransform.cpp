@@ -40,7 +40,8 @@ void FftwTransform::doFft (std::span<DoublePair> spectrum, std::span<const Doubl
         samples1[n] = signal[n].lane1;
     }
 
-    doFftInScratch (scratch);
+    for (const auto lane : { 0, 1 })
+        doFftInScratch (scratch, lane);
 
     spectrum[0] = { bins0[0].real(), bins1[0].real() };
     spectrum[half] = { bins0[half].real(), bins1[half].real() };
@@ -53,12 +54,12 @@ void FftwTransform::doFft (std::span<DoublePair> spectrum, std::span<const Doubl
     }
 }
 
-void FftwTransform::doFftInScratch (FFTScratch& scratch) const
+void FftwTransform::doFftInScratch (FFTScratch& scratch, int lane) const
 {
     jassert (scratch.getMaxLength() >= length);
 
-    for (auto* lane : { &scratch.lane0, &scratch.lane1 })
-        fftw_execute_dft_r2c (forward.get(), lane->samples.get(), asFftw (lane->bins.get()));
+    auto& [samples, bins] = scratch.getLane (lane);
+    fftw_execute_dft_r2c (forward.get(), samples.get(), asFftw (bins.get()));
 }
 
 void FftwTransform::doIfft (std::span<const DoublePair> spectrum, std::span<DoublePair> signal,

@@ -18,7 +18,7 @@ public:
     FftwTransform (int log2Length, FFTScratch& scratch);
 
     void doFft (std::span<DoublePair> spectrum, std::span<const DoublePair> signal, FFTScratch& scratch) const override;
-    void doFftInScratch (FFTScratch& scratch) const override;
+    void doFftInScratch (FFTScratch& scratch, int lane) const override;
     void doIfft (std::span<const DoublePair> spectrum, std::span<DoublePair> signal,
                  FFTScratch& scratch) const override;
     void rescale (std::span<DoublePair> values) const override;

@@ -28,28 +28,49 @@ void StereoAnalyzer::collect (const juce::AudioSampleBuffer& input)
     if (spectra == nullptr || input.getNumChannels() == 0)
         return;
 
+    // Each host block carries one step of the last block's analysis, so that the one completing a block stays cheap.
+    advanceAnalysis();
+
     for (int readPosition = 0; readPosition < input.getNumSamples();)
     {
         readPosition += spectra->gather (input, readPosition);
 
         if (spectra->isBlockComplete())
-            analyseBlock();
+            beginAnalysis();
     }
 }
 
-void StereoAnalyzer::analyseBlock()
+void StereoAnalyzer::beginAnalysis()
 {
+    finishAnalysis();
+
     StereoSpectra::Selection shown;
 
     for (const auto* client : displayClients)
         if (client->wantsData())
             shown.set (static_cast<size_t> (client->getSpectrumIndex()));
 
-    spectra->compute (shown);
+    spectra->beginAnalysis (shown);
 
+    // The next block's samples take the place of this one's, beginning with the left side.
+    advanceAnalysis();
+}
+
+void StereoAnalyzer::advanceAnalysis()
+{
+    if (! spectra->advanceAnalysis())
+        return;
+
+    // A client that came while the analysis waited takes this block, as one that comes in the middle of a block does.
     for (auto* client : displayClients)
-        if (shown[static_cast<size_t> (client->getSpectrumIndex())] && client->wantsData())
+        if (spectra->getComputed()[static_cast<size_t> (client->getSpectrumIndex())] && client->wantsData())
             client->receive (spectra->getPowers (client->getSpectrumIndex()));
+}
+
+void StereoAnalyzer::finishAnalysis()
+{
+    while (spectra->isAnalysing())
+        advanceAnalysis();
 }
 
 std::unique_ptr<StereoSpectra> StereoAnalyzer::createSpectraIfNeeded() const

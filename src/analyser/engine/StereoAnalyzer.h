@@ -20,6 +20,10 @@ public:
     class Client;
     class Reference;
 
+    /** At most how many host blocks after the one that completes a block of 2^order samples its spectra reach the
+        clients: the analysis takes a step in each, and finishes at once when the next block is complete. */
+    static constexpr int hostBlocksOfDelay = 2;
+
     explicit StereoAnalyzer (AnalyserSettings& instanceSettings);
     ~StereoAnalyzer() override;
 
@@ -45,15 +49,20 @@ private:
     void parameterChanged (Parameter&) override { resizeBuffers(); }
     void clientsChanged() override;
 
-    /** Feeds the clients from the complete block. */
-    void analyseBlock();
+    /** Starts the analysis of the complete block for the spectra that clients show, after finishing the one before. */
+    void beginAnalysis();
+
+    /** Runs one step of the analysis under way, and feeds the clients when the powers are ready. */
+    void advanceAnalysis();
+    void finishAnalysis();
     void resizeBuffers();
     [[nodiscard]] std::unique_ptr<StereoSpectra> createSpectraIfNeeded() const;
 
     ChannelSwitches switches { "analyzer", true, false };
 
     /** Exists while there are clients, with the size of the block that it gathers, which may lag behind the order
-        parameter. Replaced only under the client lock, and built and freed outside it. */
+        parameter. Replaced only under the client lock, and built and freed outside it; the analysis under way goes
+        with it. */
     std::unique_ptr<StereoSpectra> spectra;
 };
 

@@ -57,6 +57,11 @@ StereoSpectra::StereoSpectra (int order) : log2Length (order), length (1 << orde
 
 int StereoSpectra::gather (const juce::AudioSampleBuffer& input, int readPosition)
 {
+    if (nextStep == Step::transformRight)
+        advanceAnalysis();
+
+    jassert (nextStep != Step::transformLeft);
+
     const auto lastInputChannel = input.getNumChannels() - 1;
     const auto numTaken = std::min (length - writePosition, input.getNumSamples() - readPosition);
     jassert (lastInputChannel >= 0 && numTaken >= 0);
@@ -69,19 +74,43 @@ int StereoSpectra::gather (const juce::AudioSampleBuffer& input, int readPositio
     return numTaken;
 }
 
-void StereoSpectra::compute (Selection selection)
+void StereoSpectra::beginAnalysis (Selection selection)
 {
-    jassert (isBlockComplete());
+    jassert (isBlockComplete() && ! isAnalysing());
     writePosition = 0;
+    computed = selection;
 
-    if (selection.none())
-        return;
+    if (selection.any())
+        nextStep = Step::transformLeft;
+}
 
-    fft.doFftInScratch (log2Length, scratch);
+bool StereoSpectra::advanceAnalysis()
+{
+    switch (std::exchange (nextStep, Step::none))
+    {
+        case Step::none: return false;
 
+        case Step::transformLeft:
+            fft.doFftInScratch (log2Length, scratch, left);
+            nextStep = Step::transformRight;
+            return false;
+
+        case Step::transformRight:
+            fft.doFftInScratch (log2Length, scratch, right);
+            nextStep = Step::computePowers;
+            return false;
+
+        case Step::computePowers: computePowers(); return true;
+    }
+
+    return false;
+}
+
+void StereoSpectra::computePowers()
+{
     const Powers destinations { powers[left].data(), powers[right].data(), powers[mid].data(), powers[side].data() };
-    computeSelectedPowers[selection.to_ulong()](scratch.getBins (left), scratch.getBins (right), destinations,
-                                                static_cast<size_t> (length / 2));
+    computeSelectedPowers[computed.to_ulong()](scratch.getBins (left), scratch.getBins (right), destinations,
+                                               static_cast<size_t> (length / 2));
 }
 
 } // namespace kerv

@@ -229,6 +229,7 @@ TEST_F (ReadingTest, EveryPixelIsTiltedByTheSlopeOfItsOwnFrequency)
     click.clear();
     click.setSample (0, 0, 1.0f);
     instance.process (click);
+    finishAnalysis (instance);
 
     // A click has the same power in every bin, so all that bends its curve is the slope.
     for (const auto slope : { 4.5, -3.0 })

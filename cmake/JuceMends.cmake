@@ -60,11 +60,52 @@ vantoril_mend_juce(juce_audio_plugin_client/VST3/juce_VST3_Wrapper.cpp
     "size -= privateDataSize +"
     "if (privateDataSize > size - jucePrivDataIdentifierSize - sizeof (uint64)) return; size -= privateDataSize +")
 
+vantoril_mend_juce(juce_audio_plugin_client/utility/juce_LinuxMessageThread.h
+    # JUCE's thread may already be serving again, handed back below; starting it twice waits ten seconds for nothing.
+    "messageThread->start();"
+    "if (! messageThread->isRunning()) messageThread->start();"
+
+    # A host may drive the VST 2.4 editors from a thread of their own and then stop calling it. While a VST 3 editor
+    # keeps JUCE's thread stopped, that thread would stay the message thread, and every wait for the message manager's
+    # lock on the host's main thread, as in deleting an instance, would wait for good. The last VST 2.4 editor to close
+    # hands the messages back to JUCE's thread, which the VST 3 wrapper stops again when its host's run loop calls in.
+    "    void processPendingEvents()"
+    "    struct OpenVst2Editor
+    {
+        OpenVst2Editor() { ++getCount(); }
+        ~OpenVst2Editor() { --getCount(); }
+        static std::atomic<int>& getCount() { static std::atomic<int> count { 0 }; return count; }
+    };
+
+    void handBackIfNoVst2EditorIsOpen()
+    {
+        if (OpenVst2Editor::getCount() == 0 && MessageManager::getInstance()->isThisTheMessageThread()
+            && ! messageThread->isRunning())
+            messageThread->start();
+    }
+
+    void processPendingEvents()")
+
 vantoril_mend_juce(juce_audio_plugin_client/VST/juce_VST_Wrapper.cpp
     # Once two outputs have had the same address, as they may in an empty block, one of them is rendered in a buffer of
     # twice the announced block size for good. A longer block overruns that. It now grows, once, for such a host.
     "const bool isMidiEffect = processor->isMidiEffect();"
-    "const bool isMidiEffect = processor->isMidiEffect(); if (numSamples > blockSize * 2) { blockSize = numSamples; deleteTempChannels(); }")
+    "const bool isMidiEffect = processor->isMidiEffect(); if (numSamples > blockSize * 2) { blockSize = numSamples; deleteTempChannels(); }"
+
+    # See the hand-back of the message thread above.
+    "SharedResourcePointer<HostDrivenEventLoop> hostEventLoop;"
+    "SharedResourcePointer<HostDrivenEventLoop> hostEventLoop; HostDrivenEventLoop::OpenVst2Editor openEditor;"
+    "pointer_sized_int handleCloseEditor (VstOpCodeArguments)"
+    "pointer_sized_int handleCloseEditor (VstOpCodeArguments args)
+    {
+        const auto result = closeEditorOnly (args);
+       #if JUCE_LINUX || JUCE_BSD
+        SharedResourcePointer<HostDrivenEventLoop>()->handBackIfNoVst2EditorIsOpen();
+       #endif
+        return result;
+    }
+
+    pointer_sized_int closeEditorOnly (VstOpCodeArguments)")
 
 vantoril_mend_juce(juce_opengl/opengl/juce_OpenGLContext.cpp
     # A new context stays current on the rendering thread until its first frame. When its editor closes before that,

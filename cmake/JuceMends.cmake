@@ -22,10 +22,20 @@ function(vantoril_mend_juce file)
         string(REPLACE "${ARGV${text_index}}" "${ARGV${replacement_index}}" mended "${mended}")
     endforeach()
 
-    # Going through a draft keeps the time stamp of a copy that has not changed.
-    file(WRITE ${juce_mended_dir}/${file}.draft "${mended}")
-    configure_file(${juce_mended_dir}/${file}.draft ${juce_mended_dir}/${file} COPYONLY)
+    set_property(GLOBAL APPEND PROPERTY juce_mended_files ${file})
+    set_property(GLOBAL PROPERTY "juce_mended ${file}" "${mended}")
     set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${JUCE_MODULES_DIR}/${file})
+endfunction()
+
+# Every copy names all the mended files in its first line. A compiler cache that reuses a result as long as the files
+# that were read last time are unchanged would not see that a new mended file now stands in front of JUCE's own.
+function(vantoril_write_mended_juce file text)
+    get_property(files GLOBAL PROPERTY juce_mended_files)
+    list(JOIN files " " names)
+
+    # Going through a draft keeps the time stamp of a copy that has not changed.
+    file(WRITE ${juce_mended_dir}/${file}.draft "// Built with the mended ${names}\n${text}")
+    configure_file(${juce_mended_dir}/${file}.draft ${juce_mended_dir}/${file} COPYONLY)
 endfunction()
 
 vantoril_mend_juce(juce_audio_processors/format_types/juce_VST3Common.h
@@ -119,9 +129,58 @@ vantoril_mend_juce(juce_gui_basics/windows/juce_ComponentPeer.cpp
     "if (component.isParentOf (lastFocusedComponent)"
     "if (component.hasKeyboardFocus (true)) return; if (component.isParentOf (lastFocusedComponent)")
 
+# Each embedded window's place on the screen is that of its parent plus its own. XWindowSystem keeps one parent's place
+# for all, the last one looked up, so with two editors in two host windows each takes the other's, and the one in front
+# claims the pointer over both: a click into one sends the help, wheel and clicks over the other to it. Each parent's
+# place is now kept apart.
+vantoril_mend_juce(juce_gui_basics/native/juce_linux_Windowing.cpp
+    "static int numAlwaysOnTopPeers = 0;"
+    "static int numAlwaysOnTopPeers = 0;
+
+struct ParentScreenPositions
+{
+    CriticalSection lock;
+    std::map<::Window, Point<int>> positions;
+};
+
+static ParentScreenPositions& getParentScreenPositions()
+{
+    static ParentScreenPositions positions;
+    return positions;
+}
+
+static void setPhysicalScreenPositionOfParent (::Window parent, Point<int> position)
+{
+    auto& shared = getParentScreenPositions();
+    const ScopedLock lock (shared.lock);
+    shared.positions[parent] = position;
+}
+
+static Point<int> getPhysicalScreenPositionOfParent (::Window parent)
+{
+    auto& shared = getParentScreenPositions();
+    const ScopedLock lock (shared.lock);
+    const auto found = shared.positions.find (parent);
+    return found != shared.positions.end() ? found->second : Point<int>();
+}"
+    "auto physicalParentPosition = XWindowSystem::getInstance()->getPhysicalParentScreenPosition();"
+    "auto physicalParentPosition = getPhysicalScreenPositionOfParent (parentWindow);")
+
+vantoril_mend_juce(juce_gui_basics/native/x11/juce_linux_XWindowSystem.cpp
+    "parentScreenPosition = Point<int> (rootX - wx, rootY - wy);"
+    "parentScreenPosition = Point<int> (rootX - wx, rootY - wy); setPhysicalScreenPositionOfParent (parentWindow, parentScreenPosition);")
+
+get_property(mended_files GLOBAL PROPERTY juce_mended_files)
+
+foreach(file IN LISTS mended_files)
+    get_property(mended GLOBAL PROPERTY "juce_mended ${file}")
+    vantoril_write_mended_juce(${file} "${mended}")
+endforeach()
+
 # A relative include looks beside the including file first, so these copies of the modules pick the mended files.
 foreach(module IN ITEMS juce_gui_basics juce_opengl)
-    configure_file(${JUCE_MODULES_DIR}/${module}/${module}.cpp ${juce_mended_dir}/${module}/${module}.cpp COPYONLY)
+    file(READ ${JUCE_MODULES_DIR}/${module}/${module}.cpp original)
+    vantoril_write_mended_juce(${module}/${module}.cpp "${original}")
     set_source_files_properties(${juce_mended_dir}/${module}/${module}.cpp PROPERTIES
         INCLUDE_DIRECTORIES ${JUCE_MODULES_DIR}/${module})
 endforeach()

@@ -7,7 +7,11 @@
 namespace kerv
 {
 
-/** The product's editor when it has a skin: as large as the skin at its scale, which dragging the border changes. */
+/** The product's editor when it has a skin: as large as the skin at its scale, which dragging the border changes.
+
+    An editor that has a larger minimum may give it more room. The skin then stays at its scale in the top left corner,
+    so that its comps stay on their places in the background.
+*/
 class SkinGUI : public SkinViewComp,
                 public ParameterGroup,
                 public juce::ComponentBoundsConstrainer,
@@ -41,6 +45,9 @@ protected:
     [[nodiscard]] virtual std::unique_ptr<SkinCompGUI> createCompGUI (SkinComp& comp);
 
 private:
+    /** Where the skin's background lies at its scale, wherever the view's edges are. */
+    [[nodiscard]] juce::Rectangle<int> getSkinArea() const;
+
     void rebuildCompViews (Skin& skin);
     void followSkin();
 

@@ -196,7 +196,9 @@ void SkinGUI::changeListenerCallback (juce::ChangeBroadcaster* source)
 
 void SkinGUI::filenameComponentChanged (juce::FilenameComponent*)
 {
-    if (auto* skin = getSkin())
+    if (onFileChosen != nullptr)
+        onFileChosen (fileChooser.getCurrentFile());
+    else if (auto* skin = getSkin())
         skin->loadFromFile (fileChooser.getCurrentFile());
 }
 

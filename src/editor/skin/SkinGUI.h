@@ -32,6 +32,9 @@ public:
 
     [[nodiscard]] bool showsReadouts() const override;
 
+    /** Takes a file picked in the view's chooser. Without it, the shown skin loads the file. */
+    std::function<void (const juce::File&)> onFileChosen;
+
     void paint (juce::Graphics& g) override;
     void paintOverChildren (juce::Graphics& g) override;
     void resized() override;

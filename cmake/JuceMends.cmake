@@ -56,9 +56,24 @@ vantoril_mend_juce(juce_audio_plugin_client/VST3/juce_VST3_Wrapper.cpp
     "AttachedEventLoop attachedEventLoop;"
     "AttachedEventLoop attachedEventLoop; std::optional<SharedResourcePointer<HostDrivenEventLoop>> hold;"
     "if (! MessageManager::getInstance()->isThisTheMessageThread())"
-    "if (! hold) hold.emplace(); if (! MessageManager::getInstance()->isThisTheMessageThread())"
+    "if (! hold) hold.emplace(); HostDrivenEventLoop::getRunLoopThread() = Thread::getCurrentThreadId(); if (! MessageManager::getInstance()->isThisTheMessageThread())"
     "[this]() { messageThread->start(); }"
     "[this]() { hold.reset(); }"
+
+    # The host removes an editor on the thread of its run loop, which then takes the messages back from whichever
+    # thread had them, as it does when it calls the run loop's handlers. The editor is deleted there, as JUCE expects.
+    "void unregisterHandlerForFrame (IPlugFrame* plugFrame)"
+    "void adoptHostThread() { updateCurrentMessageThread(); } void unregisterHandlerForFrame (IPlugFrame* plugFrame)"
+    "tresult PLUGIN_API removed() override"
+    "tresult PLUGIN_API removed() override
+        {
+           #if JUCE_LINUX || JUCE_BSD
+            eventHandler->adoptHostThread();
+           #endif
+            return removeOnHostThread();
+        }
+
+        tresult removeOnHostThread()"
 
     # The sizes in a damaged state's header and trailer are followed out of the data.
     "if (size < 4)"
@@ -75,10 +90,11 @@ vantoril_mend_juce(juce_audio_plugin_client/utility/juce_LinuxMessageThread.h
     "messageThread->start();"
     "if (! messageThread->isRunning()) messageThread->start();"
 
-    # A host may drive the VST 2.4 editors from a thread of their own and then stop calling it. While a VST 3 editor
-    # keeps JUCE's thread stopped, that thread would stay the message thread, and every wait for the message manager's
-    # lock on the host's main thread, as in deleting an instance, would wait for good. The last VST 2.4 editor to close
-    # hands the messages back to JUCE's thread, which the VST 3 wrapper stops again when its host's run loop calls in.
+    # A host may drive the VST 2.4 editors from a thread of their own, other than the one whose run loop serves the VST 3
+    # editors, and then stop calling it. While a VST 3 editor keeps JUCE's thread stopped, that thread would stay the
+    # message thread, and every wait for the message manager's lock on the host's main thread, as in deleting an
+    # instance, would wait for good. The last VST 2.4 editor to close on such a thread hands the messages back to
+    # JUCE's thread, which the VST 3 wrapper stops again when its host's run loop calls in.
     "    void processPendingEvents()"
     "    struct OpenVst2Editor
     {
@@ -87,10 +103,17 @@ vantoril_mend_juce(juce_audio_plugin_client/utility/juce_LinuxMessageThread.h
         static std::atomic<int>& getCount() { static std::atomic<int> count { 0 }; return count; }
     };
 
+    /** The thread whose run loop last served a VST 3 editor. */
+    static std::atomic<Thread::ThreadID>& getRunLoopThread()
+    {
+        static std::atomic<Thread::ThreadID> thread { nullptr };
+        return thread;
+    }
+
     void handBackIfNoVst2EditorIsOpen()
     {
         if (OpenVst2Editor::getCount() == 0 && MessageManager::getInstance()->isThisTheMessageThread()
-            && ! messageThread->isRunning())
+            && getRunLoopThread() != Thread::getCurrentThreadId() && ! messageThread->isRunning())
             messageThread->start();
     }
 
@@ -101,6 +124,12 @@ vantoril_mend_juce(juce_audio_plugin_client/VST/juce_VST_Wrapper.cpp
     # twice the announced block size for good. A longer block overruns that. It now grows, once, for such a host.
     "const bool isMidiEffect = processor->isMidiEffect();"
     "const bool isMidiEffect = processor->isMidiEffect(); if (numSamples > blockSize * 2) { blockSize = numSamples; deleteTempChannels(); }"
+
+    # The first thread to call in becomes the message thread, and so does each that gives an editor its idle turn. So
+    # too each that calls in while another drives the events: it may be the thread that the host keeps for the VST 2.4
+    # editors, which builds them, or the main one, which may wait for the message manager's lock here.
+    "SharedResourcePointer<HostDrivenEventLoop> hostDrivenEventLoop;"
+    "SharedResourcePointer<HostDrivenEventLoop> hostDrivenEventLoop; MessageManager::getInstance()->setCurrentThreadAsMessageThread();"
 
     # See the hand-back of the message thread above.
     "SharedResourcePointer<HostDrivenEventLoop> hostEventLoop;"

@@ -22,10 +22,20 @@ function(vantoril_mend_juce file)
         string(REPLACE "${ARGV${text_index}}" "${ARGV${replacement_index}}" mended "${mended}")
     endforeach()
 
-    # Going through a draft keeps the time stamp of a copy that has not changed.
-    file(WRITE ${juce_mended_dir}/${file}.draft "${mended}")
-    configure_file(${juce_mended_dir}/${file}.draft ${juce_mended_dir}/${file} COPYONLY)
+    set_property(GLOBAL APPEND PROPERTY juce_mended_files ${file})
+    set_property(GLOBAL PROPERTY "juce_mended ${file}" "${mended}")
     set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${JUCE_MODULES_DIR}/${file})
+endfunction()
+
+# Every copy names all the mended files in its first line. A compiler cache that reuses a result as long as the files
+# that were read last time are unchanged would not see that a new mended file now stands in front of JUCE's own.
+function(vantoril_write_mended_juce file text)
+    get_property(files GLOBAL PROPERTY juce_mended_files)
+    list(JOIN files " " names)
+
+    # Going through a draft keeps the time stamp of a copy that has not changed.
+    file(WRITE ${juce_mended_dir}/${file}.draft "// Built with the mended ${names}\n${text}")
+    configure_file(${juce_mended_dir}/${file}.draft ${juce_mended_dir}/${file} COPYONLY)
 endfunction()
 
 vantoril_mend_juce(juce_audio_processors/format_types/juce_VST3Common.h
@@ -46,9 +56,24 @@ vantoril_mend_juce(juce_audio_plugin_client/VST3/juce_VST3_Wrapper.cpp
     "AttachedEventLoop attachedEventLoop;"
     "AttachedEventLoop attachedEventLoop; std::optional<SharedResourcePointer<HostDrivenEventLoop>> hold;"
     "if (! MessageManager::getInstance()->isThisTheMessageThread())"
-    "if (! hold) hold.emplace(); if (! MessageManager::getInstance()->isThisTheMessageThread())"
+    "if (! hold) hold.emplace(); HostDrivenEventLoop::getRunLoopThread() = Thread::getCurrentThreadId(); if (! MessageManager::getInstance()->isThisTheMessageThread())"
     "[this]() { messageThread->start(); }"
     "[this]() { hold.reset(); }"
+
+    # The host removes an editor on the thread of its run loop, which then takes the messages back from whichever
+    # thread had them, as it does when it calls the run loop's handlers. The editor is deleted there, as JUCE expects.
+    "void unregisterHandlerForFrame (IPlugFrame* plugFrame)"
+    "void adoptHostThread() { updateCurrentMessageThread(); } void unregisterHandlerForFrame (IPlugFrame* plugFrame)"
+    "tresult PLUGIN_API removed() override"
+    "tresult PLUGIN_API removed() override
+        {
+           #if JUCE_LINUX || JUCE_BSD
+            eventHandler->adoptHostThread();
+           #endif
+            return removeOnHostThread();
+        }
+
+        tresult removeOnHostThread()"
 
     # The sizes in a damaged state's header and trailer are followed out of the data.
     "if (size < 4)"
@@ -60,11 +85,66 @@ vantoril_mend_juce(juce_audio_plugin_client/VST3/juce_VST3_Wrapper.cpp
     "size -= privateDataSize +"
     "if (privateDataSize > size - jucePrivDataIdentifierSize - sizeof (uint64)) return; size -= privateDataSize +")
 
+vantoril_mend_juce(juce_audio_plugin_client/utility/juce_LinuxMessageThread.h
+    # JUCE's thread may already be serving again, handed back below; starting it twice waits ten seconds for nothing.
+    "messageThread->start();"
+    "if (! messageThread->isRunning()) messageThread->start();"
+
+    # A host may drive the VST 2.4 editors from a thread of their own, other than the one whose run loop serves the VST 3
+    # editors, and then stop calling it. While a VST 3 editor keeps JUCE's thread stopped, that thread would stay the
+    # message thread, and every wait for the message manager's lock on the host's main thread, as in deleting an
+    # instance, would wait for good. The last VST 2.4 editor to close on such a thread hands the messages back to
+    # JUCE's thread, which the VST 3 wrapper stops again when its host's run loop calls in.
+    "    void processPendingEvents()"
+    "    struct OpenVst2Editor
+    {
+        OpenVst2Editor() { ++getCount(); }
+        ~OpenVst2Editor() { --getCount(); }
+        static std::atomic<int>& getCount() { static std::atomic<int> count { 0 }; return count; }
+    };
+
+    /** The thread whose run loop last served a VST 3 editor. */
+    static std::atomic<Thread::ThreadID>& getRunLoopThread()
+    {
+        static std::atomic<Thread::ThreadID> thread { nullptr };
+        return thread;
+    }
+
+    void handBackIfNoVst2EditorIsOpen()
+    {
+        if (OpenVst2Editor::getCount() == 0 && MessageManager::getInstance()->isThisTheMessageThread()
+            && getRunLoopThread() != Thread::getCurrentThreadId() && ! messageThread->isRunning())
+            messageThread->start();
+    }
+
+    void processPendingEvents()")
+
 vantoril_mend_juce(juce_audio_plugin_client/VST/juce_VST_Wrapper.cpp
     # Once two outputs have had the same address, as they may in an empty block, one of them is rendered in a buffer of
     # twice the announced block size for good. A longer block overruns that. It now grows, once, for such a host.
     "const bool isMidiEffect = processor->isMidiEffect();"
-    "const bool isMidiEffect = processor->isMidiEffect(); if (numSamples > blockSize * 2) { blockSize = numSamples; deleteTempChannels(); }")
+    "const bool isMidiEffect = processor->isMidiEffect(); if (numSamples > blockSize * 2) { blockSize = numSamples; deleteTempChannels(); }"
+
+    # The first thread to call in becomes the message thread, and so does each that gives an editor its idle turn. So
+    # too each that calls in while another drives the events: it may be the thread that the host keeps for the VST 2.4
+    # editors, which builds them, or the main one, which may wait for the message manager's lock here.
+    "SharedResourcePointer<HostDrivenEventLoop> hostDrivenEventLoop;"
+    "SharedResourcePointer<HostDrivenEventLoop> hostDrivenEventLoop; MessageManager::getInstance()->setCurrentThreadAsMessageThread();"
+
+    # See the hand-back of the message thread above.
+    "SharedResourcePointer<HostDrivenEventLoop> hostEventLoop;"
+    "SharedResourcePointer<HostDrivenEventLoop> hostEventLoop; HostDrivenEventLoop::OpenVst2Editor openEditor;"
+    "pointer_sized_int handleCloseEditor (VstOpCodeArguments)"
+    "pointer_sized_int handleCloseEditor (VstOpCodeArguments args)
+    {
+        const auto result = closeEditorOnly (args);
+       #if JUCE_LINUX || JUCE_BSD
+        SharedResourcePointer<HostDrivenEventLoop>()->handBackIfNoVst2EditorIsOpen();
+       #endif
+        return result;
+    }
+
+    pointer_sized_int closeEditorOnly (VstOpCodeArguments)")
 
 vantoril_mend_juce(juce_opengl/opengl/juce_OpenGLContext.cpp
     # A new context stays current on the rendering thread until its first frame. When its editor closes before that,
@@ -78,15 +158,64 @@ vantoril_mend_juce(juce_gui_basics/windows/juce_ComponentPeer.cpp
     "if (component.isParentOf (lastFocusedComponent)"
     "if (component.hasKeyboardFocus (true)) return; if (component.isParentOf (lastFocusedComponent)")
 
+# Each embedded window's place on the screen is that of its parent plus its own. XWindowSystem keeps one parent's place
+# for all, the last one looked up, so with two editors in two host windows each takes the other's, and the one in front
+# claims the pointer over both: a click into one sends the help, wheel and clicks over the other to it. Each parent's
+# place is now kept apart.
+vantoril_mend_juce(juce_gui_basics/native/juce_linux_Windowing.cpp
+    "static int numAlwaysOnTopPeers = 0;"
+    "static int numAlwaysOnTopPeers = 0;
+
+struct ParentScreenPositions
+{
+    CriticalSection lock;
+    std::map<::Window, Point<int>> positions;
+};
+
+static ParentScreenPositions& getParentScreenPositions()
+{
+    static ParentScreenPositions positions;
+    return positions;
+}
+
+static void setPhysicalScreenPositionOfParent (::Window parent, Point<int> position)
+{
+    auto& shared = getParentScreenPositions();
+    const ScopedLock lock (shared.lock);
+    shared.positions[parent] = position;
+}
+
+static Point<int> getPhysicalScreenPositionOfParent (::Window parent)
+{
+    auto& shared = getParentScreenPositions();
+    const ScopedLock lock (shared.lock);
+    const auto found = shared.positions.find (parent);
+    return found != shared.positions.end() ? found->second : Point<int>();
+}"
+    "auto physicalParentPosition = XWindowSystem::getInstance()->getPhysicalParentScreenPosition();"
+    "auto physicalParentPosition = getPhysicalScreenPositionOfParent (parentWindow);")
+
+vantoril_mend_juce(juce_gui_basics/native/x11/juce_linux_XWindowSystem.cpp
+    "parentScreenPosition = Point<int> (rootX - wx, rootY - wy);"
+    "parentScreenPosition = Point<int> (rootX - wx, rootY - wy); setPhysicalScreenPositionOfParent (parentWindow, parentScreenPosition);")
+
 vantoril_mend_juce(juce_events/messages/juce_MessageManager.cpp
     # The message thread's id is written under a mutex, and was read without it where a thread asks whether it holds the
     # message manager's lock, as the OpenGL thread does for every frame while a host moves the message thread.
     "return thisThread == messageThreadId || thisThread == threadWithLock.get();"
     "return isThisTheMessageThread() || thisThread == threadWithLock.get();")
 
+get_property(mended_files GLOBAL PROPERTY juce_mended_files)
+
+foreach(file IN LISTS mended_files)
+    get_property(mended GLOBAL PROPERTY "juce_mended ${file}")
+    vantoril_write_mended_juce(${file} "${mended}")
+endforeach()
+
 # A relative include looks beside the including file first, so these copies of the modules pick the mended files.
 foreach(module IN ITEMS juce_events juce_gui_basics juce_opengl)
-    configure_file(${JUCE_MODULES_DIR}/${module}/${module}.cpp ${juce_mended_dir}/${module}/${module}.cpp COPYONLY)
+    file(READ ${JUCE_MODULES_DIR}/${module}/${module}.cpp original)
+    vantoril_write_mended_juce(${module}/${module}.cpp "${original}")
     set_source_files_properties(${juce_mended_dir}/${module}/${module}.cpp PROPERTIES
         INCLUDE_DIRECTORIES ${JUCE_MODULES_DIR}/${module})
 endforeach()

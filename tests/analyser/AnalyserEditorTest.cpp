@@ -255,5 +255,64 @@ TEST_F (AnalyserEditorTest, AnInstanceDeletedWhileTheAddMenuIsOpenLeavesTheOther
     EXPECT_THAT (getRowNames(), ElementsAre ("instance-3"));
 }
 
+TEST_F (AnalyserEditorTest, PressesAtTheEdgesReachTheControlsThereAndResizeOnlyOnFreeEdges)
+{
+    pickFromAddMenu ("instance-2");
+    auto& ui = find<vantorilUI> (*editor);
+    ui.setSize (600, 300);
+    const auto& own = getSwitches (references.getReference (0));
+    const auto bounds = ui.getLocalBounds();
+
+    // A point of the control one pixel inside the editor's edges that it touches.
+    const auto nearEdge = [&] (const juce::Component& control)
+    {
+        const auto area = ui.getLocalArea (&control, control.getLocalBounds());
+        const auto x = area.getX() < 5                           ? area.getX() + 1
+                       : area.getRight() > bounds.getRight() - 5 ? area.getRight() - 2
+                                                                 : area.getCentreX();
+        return juce::Point (x, area.getY() < 5 ? area.getY() + 1 : area.getCentreY());
+    };
+
+    const auto& ownName = find<NamableObjectLabel> (ui, [&] (auto& label) { return ! column.isParentOf (&label); });
+    const auto& otherName =
+        find<NamableObjectLabel> (column, [] (auto& label) { return label.getText() == "instance-2"; });
+
+    for (const auto* control : std::initializer_list<const juce::Component*> {
+             &findSlider (column, own.left), &findSlider (column, own.mid), &findIconButton (column, "add"),
+             &findIconButton (column, "delete"), &ownName, &otherName, &findSlider (ui, settings.range) })
+    {
+        SCOPED_TRACE (control->getName() + " " + control->getTitle());
+        const auto* hit = ui.getComponentAt (nearEdge (*control));
+        EXPECT_TRUE (hit == control || control->isParentOf (hit));
+    }
+
+    // With one row only, the graph reaches the right edge too.
+    references.getReference (1)->remove (false, nullptr);
+    deliverMessages();
+    const auto graphMiddle = ui.getLocalArea (&grid, grid.getLocalBounds()).getCentreY();
+
+    for (const auto point : { juce::Point (1, graphMiddle), juce::Point (bounds.getRight() - 2, graphMiddle),
+                              juce::Point (bounds.getCentreX(), bounds.getBottom() - 2),
+                              juce::Point (bounds.getRight() - 2, bounds.getBottom() - 2) })
+    {
+        SCOPED_TRACE (point.toString());
+        EXPECT_NE (dynamic_cast<juce::ResizableBorderComponent*> (ui.getComponentAt (point)), nullptr);
+    }
+
+    // A click near the top of the own L switches it alone on.
+    mouse.moveTo (ui, nearEdge (findSlider (column, own.left)));
+    mouse.press();
+    mouse.release();
+    deliverMessages();
+    EXPECT_EQ (getChoice (own), "l");
+
+    mouse.moveTo (ui, { bounds.getRight() - 2, bounds.getBottom() - 2 });
+    mouse.press();
+    mouse.moveBy ({ 30, 20 });
+    mouse.release();
+    EXPECT_EQ (ui.getWidth(), bounds.getWidth() + 30);
+    EXPECT_GT (ui.getHeight(), bounds.getHeight());
+}
+
 } // namespace
 } // namespace kerv::test

@@ -2,6 +2,7 @@
 #include "editor/shell/KERVFrameGUI.h"
 #include "editor/shell/StatusBar.h"
 #include "editor/skin/KERVSkin.h"
+#include "editor/skin/KERVSkinComp.h"
 #include "editor/skin/SkinGUI.h"
 #include "foundation/model/Xml.h"
 #include "foundation/services/Files.h"
@@ -10,6 +11,7 @@
 #include "support/FindComponent.h"
 #include "support/JuceTest.h"
 #include "support/Mouse.h"
+#include "support/TestElement.h"
 #include "support/TestInstance.h"
 
 namespace kerv::test
@@ -323,6 +325,41 @@ TEST_F (EditorTest, ASkinIsPickedInTheSettingsAndSavedWithTheProject)
 
     EXPECT_EQ (find<SkinGUI> (*editor).getBounds(), juce::Rectangle (0, 18, 600, 450));
     EXPECT_EQ (editor->getHeight(), 486);
+}
+
+TEST_F (EditorTest, ASkinOpenedThroughTheSkinViewIsBoundAndSavedWithTheProject)
+{
+    const auto empty = writeFile (folders.root.getChildFile ("empty/skin.kervskin"), "<skin bounds='0,0,400,300'/>");
+    const auto chosen = writeFile (folders.root.getChildFile ("elsewhere/skin.kervskin"),
+                                   "<skin bounds='0,0,400,300'><comps><comp id='gain' type='1' end='2' "
+                                   "graphicarea='0,0,50,50'/></comps></skin>");
+
+    // An element with parameters, for the comp to be bound to.
+    const auto recreate = [this]
+    {
+        close();
+        instance.emplace (std::make_unique<TestElement::Factory> ("test", 0));
+    };
+
+    recreate();
+    instance->getMultiFxProduct().useSkinFile (empty);
+    reopen();
+
+    // Typed into the chooser's box, which is what browsing ends in too.
+    find<juce::FilenameComponent> (*editor).setCurrentFile (chosen, false, juce::sendNotificationSync);
+    deliverMessages();
+
+    const auto& product = instance->getMultiFxProduct();
+    const auto* comp = dynamic_cast<KERVSkinComp*> (product.getSkin().findComp ("gain"));
+    ASSERT_NE (comp, nullptr);
+    EXPECT_EQ (comp->getParameter(), &dynamic_cast<TestElement&> (*product.getMainElement()).gain);
+
+    const auto project = instance->saveChunk();
+    recreate();
+    instance->restoreChunk (project);
+    reopen();
+
+    EXPECT_EQ (instance->getMultiFxProduct().getSkin().getSkinFile(), chosen);
 }
 
 } // namespace

@@ -208,6 +208,21 @@ TEST_F (SkinTest, AnOpenViewFollowsANewSkinOnceItIsLoadedAndOutlivesIt)
     EXPECT_TRUE (shows (juce::Colours::transparentBlack, 48, 48));
 }
 
+TEST_F (SkinTest, AViewGivenMoreRoomThanItsScaleKeepsItsCompsOnTheBackground)
+{
+    load (skin, knob ("type='1'", "110,110,100,50"), "10,10,400,300");
+    EXPECT_EQ (show (skin, 0.25).getLocalBounds(), juce::Rectangle (100, 75));
+
+    // As the editor does, whose minimum width is larger.
+    view->setBounds (0, 0, 200, 100);
+
+    EXPECT_TRUE (shows (frameColours[0], 26, 26));
+    EXPECT_TRUE (shows (backgroundColour, 24, 24));
+    EXPECT_TRUE (shows (backgroundColour, 98, 73));
+    EXPECT_FALSE (shows (backgroundColour, 102, 50));
+    EXPECT_FALSE (shows (backgroundColour, 50, 77));
+}
+
 TEST_F (SkinTest, DraggingTheBorderScalesTheSkin)
 {
     load (skin, knob (""));

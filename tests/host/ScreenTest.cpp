@@ -4,6 +4,9 @@
 #include "host/PluginLibrary.h"
 #include "host/SavedState.h"
 
+#include <condition_variable>
+#include <thread>
+
 namespace kerv::test
 {
 namespace
@@ -175,6 +178,82 @@ TEST_F (TogetherOnScreen, AnEditorGoesOnWhenOneOfAnotherFormatCloses)
             const auto start = juce::Time::getMillisecondCounterHiRes();
             first->closeEditor();
             EXPECT_LT (juce::Time::getMillisecondCounterHiRes() - start, 9000.0);
+        }
+    }
+}
+
+/** Ends the process when the scope is not left in time, since nothing else can stop a thread that waits for good. */
+class HangGuard
+{
+public:
+    explicit HangGuard (std::string stepToName)
+        : step (std::move (stepToName)),
+          watcher (
+              [this]
+              {
+                  std::unique_lock lock (mutex);
+
+                  if (! left.wait_for (lock, std::chrono::seconds (20), [this] { return hasLeft; }))
+                  {
+                      std::cerr << step << " hangs" << std::endl;
+                      std::_Exit (EXIT_FAILURE);
+                  }
+              })
+    {
+    }
+
+    ~HangGuard()
+    {
+        {
+            const std::scoped_lock lock (mutex);
+            hasLeft = true;
+        }
+
+        left.notify_one();
+        watcher.join();
+    }
+
+private:
+    std::string step;
+    std::mutex mutex;
+    std::condition_variable left;
+    bool hasLeft = false;
+    std::thread watcher;
+};
+
+TEST_F (TogetherOnScreen, TheHostQuitsAfterItsEditorThreadHasGone)
+{
+    for (const auto closeFirst : { Format::vst3, Format::vst2 })
+    {
+        for (const auto keepVst3Editor : { true, false })
+        {
+            SCOPED_TRACE (testing::PrintToString (std::pair (closeFirst, keepVst3Editor)));
+
+            EditorWindow vst3Window ("VST 3"), vst2Window ("VST 2.4");
+            std::map<Format, std::unique_ptr<HostedPlugin>> plugins;
+            plugins[Format::vst3] = createSmall (Format::vst3);
+            plugins[Format::vst2] = createSmall (Format::vst2);
+
+            plugins[Format::vst3]->openEditor (vst3Window);
+            ASSERT_TRUE (waitForPaint (*plugins[Format::vst3], vst3Window));
+
+            // A host may open, idle and close its VST 2.4 editors on a thread of their own, while its main thread
+            // serves the run loop of the VST 3 ones and deletes the instances.
+            std::thread (
+                [&]
+                {
+                    plugins[Format::vst2]->openEditor (vst2Window);
+                    EXPECT_TRUE (waitForPaint (*plugins[Format::vst2], vst2Window));
+                    plugins[Format::vst2]->closeEditor();
+                })
+                .join();
+
+            if (! keepVst3Editor)
+                plugins[Format::vst3]->closeEditor();
+
+            const HangGuard guard ("deleting the instances");
+            plugins.erase (closeFirst);
+            plugins.clear();
         }
     }
 }

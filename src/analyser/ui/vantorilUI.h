@@ -5,13 +5,14 @@
 #include "analyser/ui/AnalyzerReferencesGUI.h"
 #include "analyser/ui/AnalyzerReferencesGraph.h"
 #include "analyser/ui/GritComp.h"
+#include "foundation/ui/FreeEdgeResizer.h"
 #include "foundation/ui/NamableObjectLabel.h"
 
 namespace kerv
 {
 
 /** The analyser's editor: the instance's name and the sliders above the graph, and the references beside it. Dragging
-    its border resizes it. Message thread.
+    the edges of the graph resizes it. Message thread.
 */
 class vantorilUI final : public juce::Component, private juce::ChangeListener
 {
@@ -31,7 +32,7 @@ private:
     AnalyzerReferencesGUI column;
     AnalyzerReferencesGraph graph;
     NamableObjectLabel nameLabel;
-    juce::ResizableBorderComponent border { this, nullptr };
+    FreeEdgeResizer border { *this, { &grid, &graph } };
 };
 
 } // namespace kerv

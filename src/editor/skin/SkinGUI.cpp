@@ -61,14 +61,23 @@ void SkinGUI::updateSize()
     if (skin == nullptr)
         return;
 
-    const auto scale = skin->getViewScale();
-
     if (skin->getBounds().isEmpty())
         setSize (getWidth(), chooserHeight);
     else
-        setSize (static_cast<int> (scale * skin->getBoundsWidth()), static_cast<int> (scale * skin->getBoundsHeight()));
+        setSize (getSkinArea().getWidth(), getSkinArea().getHeight());
 
     repaint();
+}
+
+juce::Rectangle<int> SkinGUI::getSkinArea() const
+{
+    const auto* skin = getSkin();
+
+    if (skin == nullptr)
+        return {};
+
+    const auto scale = skin->getViewScale();
+    return { static_cast<int> (scale * skin->getBoundsWidth()), static_cast<int> (scale * skin->getBoundsHeight()) };
 }
 
 double SkinGUI::getFittingScale (juce::Rectangle<int> size) const
@@ -96,7 +105,7 @@ bool SkinGUI::showsReadouts() const
 void SkinGUI::paint (juce::Graphics& g)
 {
     if (auto* skin = getSkin(); skin != nullptr && ! skin->getLoader().isLoading())
-        g.drawImage (skin->getBackgroundImage(), getLocalBounds().toFloat());
+        g.drawImage (skin->getBackgroundImage(), getSkinArea().toFloat());
 }
 
 void SkinGUI::paintOverChildren (juce::Graphics& g)
@@ -187,7 +196,9 @@ void SkinGUI::changeListenerCallback (juce::ChangeBroadcaster* source)
 
 void SkinGUI::filenameComponentChanged (juce::FilenameComponent*)
 {
-    if (auto* skin = getSkin())
+    if (onFileChosen != nullptr)
+        onFileChosen (fileChooser.getCurrentFile());
+    else if (auto* skin = getSkin())
         skin->loadFromFile (fileChooser.getCurrentFile());
 }
 

@@ -9,6 +9,9 @@ namespace kerv
 
 /** The product's editor when it has a skin: as large as the skin at its scale, which dragging the border changes.
     Message thread.
+
+    An editor that has a larger minimum may give it more room. The skin then stays at its scale in the top left corner,
+    so that its comps stay on their places in the background.
 */
 class SkinGUI : public SkinViewComp,
                 public ParameterGroup,
@@ -30,6 +33,9 @@ public:
 
     [[nodiscard]] bool showsReadouts() const override;
 
+    /** Takes a file picked in the view's chooser. Without it, the shown skin loads the file. */
+    std::function<void (const juce::File&)> onFileChosen;
+
     void paint (juce::Graphics& g) override;
     void paintOverChildren (juce::Graphics& g) override;
     void resized() override;
@@ -43,6 +49,9 @@ protected:
     [[nodiscard]] virtual std::unique_ptr<SkinCompGUI> createCompGUI (SkinComp& comp);
 
 private:
+    /** Where the skin's background lies at its scale, wherever the view's edges are. */
+    [[nodiscard]] juce::Rectangle<int> getSkinArea() const;
+
     void rebuildCompViews (Skin& skin);
     void followSkin();
 

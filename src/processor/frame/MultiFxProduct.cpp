@@ -4,6 +4,7 @@
 #include "editor/skin/KERVSkin.h"
 #include "editor/skin/SkinGUI.h"
 #include "foundation/model/DynamicCast.h"
+#include "foundation/model/WhileAlive.h"
 #include "foundation/model/Xml.h"
 #include "foundation/services/Files.h"
 #include "parameters/controls/ParameterPropertyComp.h"
@@ -104,7 +105,12 @@ juce::File MultiFxProduct::getSkinsFolder() const
 
 void MultiFxProduct::selectSkin (const juce::String& name)
 {
-    skinFile = getSkinsFolder().getChildFile (name).getChildFile ("skin.kervskin");
+    useSkinFile (getSkinsFolder().getChildFile (name).getChildFile ("skin.kervskin"));
+}
+
+void MultiFxProduct::useSkinFile (const juce::File& file)
+{
+    skinFile = file;
     loadSkin();
 }
 
@@ -129,7 +135,12 @@ void MultiFxProduct::changeListenerCallback (juce::ChangeBroadcaster*)
 std::unique_ptr<juce::Component> MultiFxProduct::createEditor()
 {
     if (isRegularFile (skin->getSkinFile()))
-        return std::make_unique<SkinGUI> (*skin);
+    {
+        // A skin opened in the view is the product's, as one picked in the settings is.
+        auto view = std::make_unique<SkinGUI> (*skin);
+        view->onFileChosen = whileAlive (*this, &MultiFxProduct::useSkinFile);
+        return view;
+    }
 
     return element != nullptr ? element->createGUI() : nullptr;
 }

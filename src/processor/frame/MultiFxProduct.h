@@ -30,6 +30,7 @@ public:
 
     /** A skin that is not there is remembered, but the one that is loaded stays. */
     void selectSkin (const juce::String& name);
+    void useSkinFile (const juce::File& file);
     void loadSkin();
     [[nodiscard]] KERVSkin& getSkin() const { return *skin; }
 

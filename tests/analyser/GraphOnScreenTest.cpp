@@ -72,10 +72,14 @@ struct GraphOnScreenTest : JuceTest
 TEST_F (GraphOnScreenTest, AHiddenWindowPaintsNothingAndShowsTheCurvesAsTheyAreWhenItComesBack)
 {
     ASSERT_GT (countFrames (300.0), 3);
+    EXPECT_EQ (graph.getTimerInterval(), 25);
 
     host.setVisible (false);
     (void) countFrames (100.0);
     EXPECT_EQ (countFrames (300.0), 0);
+    EXPECT_FALSE (graph.isTimerRunning());
+
+    instance.getSettings().refreshRate.setValue (30.0);
 
     // The audio goes on meanwhile, and the averages with it.
     for (int block = 0; block < 20; ++block)
@@ -91,6 +95,10 @@ TEST_F (GraphOnScreenTest, AHiddenWindowPaintsNothingAndShowsTheCurvesAsTheyAreW
 
     EXPECT_NEAR (shown, findTopOfCurves(), 1);
     EXPECT_LT (shown, graph.getHeight() / 2);
+
+    // Not a single frame that the window system asked for, but the graph's own pace again, as it stands now.
+    EXPECT_GT (countFrames (300.0), 3);
+    EXPECT_EQ (graph.getTimerInterval(), 33);
 }
 
 } // namespace

@@ -81,7 +81,9 @@ void AnalyzerReferencesGraph::resume()
 
 void AnalyzerReferencesGraph::paint (juce::Graphics& g)
 {
-    if (std::exchange (isCatchingUp, false))
+    // A frame that a window system asks for while paused, or one left over from before, must not use up the catching up
+    // that the first frame after the pause needs.
+    if (watch.has_value() || std::exchange (isCatchingUp, false))
         for (const auto& client : clients)
             client->catchUp();
 

@@ -83,6 +83,8 @@ TEST_F (GraphOnScreenTest, AHiddenWindowPaintsNothingAndShowsTheCurvesAsTheyAreW
     EXPECT_FALSE (graph.isTimerRunning());
 
     instance.getSettings().refreshRate.setValue (30.0);
+    deliverMessages();
+    EXPECT_FALSE (graph.isTimerRunning());
 
     // One frame while hidden, such as a host's picture of the window, leaves the catching up to the first one shown.
     (void) findTopOfCurves();

@@ -157,11 +157,6 @@ TEST_F (AnalyserEditorTest, TheGridFollowsTheRangeButIsNotRedrawnForEachFrame)
     renderGraph();
     EXPECT_GT (paints.count, 1);
     EXPECT_EQ (grid.getLevelLabel (6), "-16.0db");
-
-    EXPECT_EQ (graph.getTimerInterval(), 25);
-    settings.refreshRate.setValue (30.0);
-    deliverMessages();
-    EXPECT_EQ (graph.getTimerInterval(), 33);
 }
 
 TEST_F (AnalyserEditorTest, TheHelpBarReadsTheAxisOfTheCurves)

@@ -71,11 +71,23 @@ struct GraphOnScreenTest : JuceTest
 
 TEST_F (GraphOnScreenTest, AHiddenWindowPaintsNothingAndShowsTheCurvesAsTheyAreWhenItComesBack)
 {
-    ASSERT_GT (countFrames (300.0), 3);
+    // More than one frame is the graph's timer at work; a sanitiser's build may paint only a few a second.
+    ASSERT_GT (countFrames (600.0), 1);
+    EXPECT_EQ (graph.getTimerInterval(), 25);
 
+    // A frame asked for before the window went may still come.
     host.setVisible (false);
+    ASSERT_TRUE (deliverMessagesUntil ([&] { return ! graph.isTimerRunning(); }, 1000));
     (void) countFrames (100.0);
     EXPECT_EQ (countFrames (300.0), 0);
+    EXPECT_FALSE (graph.isTimerRunning());
+
+    instance.getSettings().refreshRate.setValue (30.0);
+    deliverMessages();
+    EXPECT_FALSE (graph.isTimerRunning());
+
+    // One frame while hidden, such as a host's picture of the window, leaves the catching up to the first one shown.
+    (void) findTopOfCurves();
 
     // The audio goes on meanwhile, and the averages with it.
     for (int block = 0; block < 20; ++block)
@@ -91,6 +103,10 @@ TEST_F (GraphOnScreenTest, AHiddenWindowPaintsNothingAndShowsTheCurvesAsTheyAreW
 
     EXPECT_NEAR (shown, findTopOfCurves(), 1);
     EXPECT_LT (shown, graph.getHeight() / 2);
+
+    // Not a single frame that the window system asked for, but the graph's own pace again, as it stands now.
+    EXPECT_GT (countFrames (600.0), 1);
+    EXPECT_EQ (graph.getTimerInterval(), 33);
 }
 
 } // namespace

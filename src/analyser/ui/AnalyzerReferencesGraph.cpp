@@ -39,7 +39,8 @@ void AnalyzerReferencesGraph::changeListenerCallback (juce::ChangeBroadcaster* s
 
 void AnalyzerReferencesGraph::followRefreshRate()
 {
-    startTimer (static_cast<int> (1000.0 / settings->refreshRate.getValue()));
+    if (! watch.has_value())
+        startTimer (static_cast<int> (1000.0 / settings->refreshRate.getValue()));
 }
 
 void AnalyzerReferencesGraph::rebuildClients()
@@ -59,16 +60,30 @@ void AnalyzerReferencesGraph::rebuildClients()
 
 void AnalyzerReferencesGraph::timerCallback()
 {
-    // JUCE hears of no host hiding its window, and of none showing it again through OpenGL, so the timer asks.
     if (isOnScreen (*this))
+    {
         repaint();
-    else
-        isPaused = true;
+        return;
+    }
+
+    // JUCE hears of no host hiding its window, and of none showing it again through OpenGL, so a slower watch asks.
+    stopTimer();
+    isCatchingUp = true;
+    watch.emplace (*this, [this] { resume(); });
+}
+
+void AnalyzerReferencesGraph::resume()
+{
+    watch.reset();
+    followRefreshRate();
+    repaint();
 }
 
 void AnalyzerReferencesGraph::paint (juce::Graphics& g)
 {
-    if (std::exchange (isPaused, false))
+    // A frame that a window system asks for while paused, or one left over from before, must not use up the catching up
+    // that the first frame after the pause needs.
+    if (watch.has_value() || std::exchange (isCatchingUp, false))
         for (const auto& client : clients)
             client->catchUp();
 

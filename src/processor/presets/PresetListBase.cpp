@@ -217,13 +217,19 @@ void PresetListBase::collectFiles (const std::vector<FolderEntry>& entries, juce
     }
 }
 
-juce::Array<juce::File> PresetListBase::getPresetFiles() const
+juce::Array<juce::File> PresetListBase::listFiles (const std::vector<FolderEntry>& userEntries,
+                                                   const std::vector<FolderEntry>& factoryEntries)
 {
     juce::Array<juce::File> files;
-    collectFiles (scanFolder (getUserFolder()), files);
-    collectFiles (scanFolder (getFactoryFolder()), files);
-    listedFiles = files;
+    collectFiles (userEntries, files);
+    collectFiles (factoryEntries, files);
     return files;
+}
+
+juce::Array<juce::File> PresetListBase::getPresetFiles() const
+{
+    listedFiles = listFiles (scanFolder (getUserFolder()), scanFolder (getFactoryFolder()));
+    return *listedFiles;
 }
 
 const juce::Array<juce::File>& PresetListBase::getListedFiles() const
@@ -313,9 +319,7 @@ void PresetListBase::buildPresetMenu (juce::PopupMenu& menu, juce::Array<juce::F
     addFolderToMenu (user, files, userEntries, firstId);
     addFolderToMenu (factory, files, factoryEntries, firstId);
 
-    listedFiles.emplace();
-    collectFiles (userEntries, *listedFiles);
-    collectFiles (factoryEntries, *listedFiles);
+    listedFiles = listFiles (userEntries, factoryEntries);
 
     const auto& icons = *SVGIcon::getInstance();
     menu.addSubMenu ("factory", factory, true, icons.createIconDrawable ("logo", false));

@@ -168,6 +168,10 @@ private:
     [[nodiscard]] std::vector<FolderEntry> scanFolder (const juce::File& folder, std::set<juce::File>& visited) const;
     [[nodiscard]] std::vector<FolderEntry> scanFolder (const juce::File& folder) const;
     static void collectFiles (const std::vector<FolderEntry>& entries, juce::Array<juce::File>& files);
+
+    /** The files of both folders in the order of the menu, the user's first. */
+    [[nodiscard]] static juce::Array<juce::File> listFiles (const std::vector<FolderEntry>& userEntries,
+                                                            const std::vector<FolderEntry>& factoryEntries);
     void addFolderToMenu (juce::PopupMenu& menu, juce::Array<juce::File>& files,
                           const std::vector<FolderEntry>& entries, int firstId);
     [[nodiscard]] const juce::Array<juce::File>& getListedFiles() const;

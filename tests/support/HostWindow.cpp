@@ -63,12 +63,6 @@ void sendToServer (const char* name, Arguments... arguments)
 
 } // namespace
 
-void moveTheRealPointer (juce::Point<int> positionOnScreen)
-{
-    sendToServer<int (Display*, int, int, int, unsigned long)> ("XTestFakeMotionEvent", -1, positionOnScreen.x,
-                                                                positionOnScreen.y, 0UL);
-}
-
 void clickTheRealPointer()
 {
     using FakeButton = int (Display*, unsigned int, Bool, unsigned long);

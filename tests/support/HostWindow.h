@@ -20,9 +20,7 @@ private:
     JUCE_DECLARE_NON_COPYABLE (HostWindow)
 };
 
-/** These drive the X server's pointer as the user's hand does, so that the server reports it as it reports the user's.
- */
-void moveTheRealPointer (juce::Point<int> positionOnScreen);
+/** Clicks the X server's pointer as the user's hand does, so that the server reports it as it reports the user's. */
 void clickTheRealPointer();
 
 } // namespace kerv::test

@@ -1,6 +1,7 @@
 #include "analyser/ui/AnalyzerReferencesGraph.h"
 
 #include "analyser/Tones.h"
+#include "foundation/ui/OnScreen.h"
 #include "support/FindComponent.h"
 #include "support/JuceTest.h"
 
@@ -40,6 +41,12 @@ struct GraphOnScreenTest : JuceTest
         graph.addAndMakeVisible (frames);
     }
 
+    /** Runs the message loop until the graph has painted this many frames more, however slow the window manager is. */
+    [[nodiscard]] bool waitForFrames (int number)
+    {
+        return deliverMessagesUntil ([this, end = frames.count + number] { return frames.count >= end; });
+    }
+
     /** Runs the message loop for a while, and returns the frames painted meanwhile. */
     int countFrames (double milliseconds)
     {
@@ -71,13 +78,15 @@ struct GraphOnScreenTest : JuceTest
 
 TEST_F (GraphOnScreenTest, AHiddenWindowPaintsNothingAndShowsTheCurvesAsTheyAreWhenItComesBack)
 {
-    // More than one frame is the graph's timer at work; a sanitiser's build may paint only a few a second.
-    ASSERT_GT (countFrames (600.0), 1);
+    // A window manager may map the window late, and the graph waits for it; more than one frame once it is there is the
+    // graph's timer at work.
+    ASSERT_TRUE (deliverMessagesUntil ([&] { return isOnScreen (graph); }));
+    ASSERT_TRUE (waitForFrames (2));
     EXPECT_EQ (graph.getTimerInterval(), 25);
 
     // A frame asked for before the window went may still come.
     host.setVisible (false);
-    ASSERT_TRUE (deliverMessagesUntil ([&] { return ! graph.isTimerRunning(); }, 1000));
+    ASSERT_TRUE (deliverMessagesUntil ([&] { return ! graph.isTimerRunning(); }));
     (void) countFrames (100.0);
     EXPECT_EQ (countFrames (300.0), 0);
     EXPECT_FALSE (graph.isTimerRunning());
@@ -94,7 +103,7 @@ TEST_F (GraphOnScreenTest, AHiddenWindowPaintsNothingAndShowsTheCurvesAsTheyAreW
         play (instance, {});
 
     host.setVisible (true);
-    ASSERT_TRUE (deliverMessagesUntil ([&, before = frames.count] { return frames.count > before; }, 1000));
+    ASSERT_TRUE (waitForFrames (1));
 
     const auto shown = findTopOfCurves();
 
@@ -105,7 +114,7 @@ TEST_F (GraphOnScreenTest, AHiddenWindowPaintsNothingAndShowsTheCurvesAsTheyAreW
     EXPECT_LT (shown, graph.getHeight() / 2);
 
     // Not a single frame that the window system asked for, but the graph's own pace again, as it stands now.
-    EXPECT_GT (countFrames (600.0), 1);
+    EXPECT_TRUE (waitForFrames (2));
     EXPECT_EQ (graph.getTimerInterval(), 33);
 }
 

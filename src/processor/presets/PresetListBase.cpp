@@ -228,16 +228,18 @@ juce::Array<juce::File> PresetListBase::listFiles (const std::vector<FolderEntry
 
 juce::Array<juce::File> PresetListBase::getPresetFiles() const
 {
+    return listAnew();
+}
+
+const juce::Array<juce::File>& PresetListBase::listAnew() const
+{
     listedFiles = listFiles (scanFolder (getUserFolder()), scanFolder (getFactoryFolder()));
     return *listedFiles;
 }
 
 const juce::Array<juce::File>& PresetListBase::getListedFiles() const
 {
-    if (! listedFiles.has_value())
-        listedFiles = getPresetFiles();
-
-    return *listedFiles;
+    return listedFiles.has_value() ? *listedFiles : listAnew();
 }
 
 void PresetListBase::forgetListingWithout (const juce::File& file)

@@ -174,6 +174,7 @@ private:
                                                             const std::vector<FolderEntry>& factoryEntries);
     void addFolderToMenu (juce::PopupMenu& menu, juce::Array<juce::File>& files,
                           const std::vector<FolderEntry>& entries, int firstId);
+    const juce::Array<juce::File>& listAnew() const;
     [[nodiscard]] const juce::Array<juce::File>& getListedFiles() const;
     void forgetListingWithout (const juce::File& file);
     [[nodiscard]] juce::File findNeighbour (const juce::Array<juce::File>& files, int offset) const;

@@ -53,7 +53,8 @@ void* findInXTest (const char* name)
 template <typename Function, typename... Arguments>
 void sendToServer (const char* name, Arguments... arguments)
 {
-    static auto* const function = reinterpret_cast<Function*> (findInXTest (name));
+    // Looked up on every call: a pointer kept per signature would serve every function of that signature.
+    auto* const function = reinterpret_cast<Function*> (findInXTest (name));
     auto* display = juce::XWindowSystem::getInstance()->getDisplay();
 
     const juce::XWindowSystemUtilities::ScopedXLock lock;

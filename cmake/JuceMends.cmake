@@ -3,28 +3,55 @@
 
 set(juce_mended_dir ${PROJECT_BINARY_DIR}/juce-mended)
 
-# Takes a file below JUCE's modules folder, then pairs of a text and what replaces it.
+# Takes a file below JUCE's modules folder, then pairs of a text and what replaces it. Each text must stand exactly once
+# in the file as the earlier pairs leave it, or as often as a `TIMES n` in front of its pair says: a text found more
+# often than meant would mend places it was never meant for, and one found less often leaves a fault in.
 function(vantoril_mend_juce file)
-    file(READ ${JUCE_MODULES_DIR}/${file} original)
-    set(mended "${original}")
-    math(EXPR last "${ARGC} - 1")
+    file(READ ${JUCE_MODULES_DIR}/${file} mended)
+    set(expected 1)
+    set(index 1)
 
-    foreach(text_index RANGE 1 ${last} 2)
-        math(EXPR replacement_index "${text_index} + 1")
-        string(FIND "${mended}" "${ARGV${text_index}}" position)
+    # The texts hold semicolons, so they are taken by position rather than as a list.
+    while(index LESS ARGC)
+        set(text "${ARGV${index}}")
+        math(EXPR index "${index} + 1")
 
-        if(position EQUAL -1)
-            message(WARNING "${file} is not that of JUCE 7.0.5 and is used as it is")
-            set(mended "${original}")
-            break()
+        if(text STREQUAL "TIMES")
+            set(expected "${ARGV${index}}")
+            math(EXPR index "${index} + 1")
+            continue()
         endif()
 
-        string(REPLACE "${ARGV${text_index}}" "${ARGV${replacement_index}}" mended "${mended}")
-    endforeach()
+        set(replacement "${ARGV${index}}")
+        math(EXPR index "${index} + 1")
+        vantoril_count_occurrences("${mended}" "${text}" found)
+
+        if(NOT found EQUAL expected)
+            message(FATAL_ERROR "${file} holds ${found} times, where its mend expects ${expected}, the text:\n${text}")
+        endif()
+
+        string(REPLACE "${text}" "${replacement}" mended "${mended}")
+        set(expected 1)
+    endwhile()
 
     set_property(GLOBAL APPEND PROPERTY juce_mended_files ${file})
     set_property(GLOBAL PROPERTY "juce_mended ${file}" "${mended}")
     set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${JUCE_MODULES_DIR}/${file})
+endfunction()
+
+function(vantoril_count_occurrences haystack needle result)
+    string(LENGTH "${needle}" needle_length)
+    set(count 0)
+    string(FIND "${haystack}" "${needle}" position)
+
+    while(NOT position EQUAL -1)
+        math(EXPR count "${count} + 1")
+        math(EXPR position "${position} + ${needle_length}")
+        string(SUBSTRING "${haystack}" ${position} -1 haystack)
+        string(FIND "${haystack}" "${needle}" position)
+    endwhile()
+
+    set(${result} ${count} PARENT_SCOPE)
 endfunction()
 
 # Every copy names all the mended files in its first line. A compiler cache that reuses a result as long as the files
@@ -128,6 +155,7 @@ vantoril_mend_juce(juce_audio_plugin_client/VST/juce_VST_Wrapper.cpp
     # The first thread to call in becomes the message thread, and so does each that gives an editor its idle turn. So
     # too each that calls in while another drives the events: it may be the thread that the host keeps for the VST 2.4
     # editors, which builds them, or the main one, which may wait for the message manager's lock here.
+    TIMES 6
     "SharedResourcePointer<HostDrivenEventLoop> hostDrivenEventLoop;"
     "SharedResourcePointer<HostDrivenEventLoop> hostDrivenEventLoop; MessageManager::getInstance()->setCurrentThreadAsMessageThread();"
 

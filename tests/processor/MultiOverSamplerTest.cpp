@@ -246,6 +246,34 @@ TEST_F (MultiOverSamplerTest, ASyncedOversamplerRendersAndReportsTheLinkedOnesSe
     EXPECT_EQ (offline.sync.getDisplayName(), "same as: Oversampler");
 }
 
+TEST_F (MultiOverSamplerTest, ARendererGivenAnOversamplerAlreadySetUpRendersItsSettings)
+{
+    oversampler.setSampleRate (48000.0);
+    oversampler.setRatio (2);
+    const auto tone = makeTone (1000.0, 48000.0, 0.1);
+
+    for (const auto type : { polyphase, linearPhase })
+    {
+        oversampler.setType (type);
+        auto input = tone;
+        DoublePairArray expected;
+        renderer.upsample (input, expected);
+        ASSERT_EQ (expected.size(), 4 * tone.size());
+
+        MultiOverSampler other (48);
+        MultiOverSampler::Renderer madeLate (oversampler), pointedLate (other);
+        pointedLate.setOversampler (&oversampler);
+
+        for (auto* late : { &madeLate, &pointedLate })
+        {
+            input = tone;
+            DoublePairArray oversampled;
+            late->upsample (input, oversampled);
+            EXPECT_TRUE (std::ranges::equal (oversampled, expected)) << (type == polyphase ? "polyphase" : "FIR");
+        }
+    }
+}
+
 TEST_F (MultiOverSamplerTest, RoundTripsThroughXmlAndReadsAnEmptyElementAsTwofold)
 {
     oversampler.setRatio (3);

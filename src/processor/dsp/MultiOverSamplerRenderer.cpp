@@ -32,10 +32,18 @@ void MultiOverSampler::Renderer::setOversampler (MultiOverSampler* newOversample
     oversampler = newOversampler;
 
     if (oversampler != nullptr)
+    {
         oversampler->addListener (*this);
+        rebuild();
+    }
 }
 
 void MultiOverSampler::Renderer::oversampledRateChanged (double)
+{
+    rebuild();
+}
+
+void MultiOverSampler::Renderer::rebuild()
 {
     auto built = design (oversampler->getSettingsInUse());
 

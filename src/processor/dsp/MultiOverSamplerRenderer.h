@@ -10,7 +10,8 @@ namespace kerv
 /** Takes one stream of pairs up to an oversampler's rate and down again.
 
     Rendering runs on the audio thread, under the lock of the oversampler that the renderer is bound to, and allocates
-    only when a buffer has to grow. New filters are built whenever the oversampler tells of a change.
+    only when a buffer has to grow. Filters are built for the settings in force whenever the renderer is given an
+    oversampler, and again whenever that oversampler tells of a change.
 */
 class MultiOverSampler::Renderer final : private MultiOverSampler::Listener
 {
@@ -18,8 +19,8 @@ public:
     explicit Renderer (MultiOverSampler& oversamplerToFollow);
     ~Renderer() override;
 
-    /** One whose "sync" is on stands for the oversampler it is linked to. The filters stay until it tells of a
-        change, and the caller has it do so. */
+    /** One whose "sync" is on stands for the oversampler it is linked to. Builds filters, so not on the audio
+        thread. */
     void setOversampler (MultiOverSampler* newOversampler);
 
     /** Sizes the output. The input is used up: it may serve as scratch, or at 1x change places with the output. */
@@ -39,6 +40,7 @@ private:
     [[nodiscard]] static Filters design (const MultiOverSampler& settings);
 
     void oversampledRateChanged (double) override;
+    void rebuild();
 
     template <typename RunStage>
     void runCascade (std::vector<HalfbandStage>& stages, DoublePairArray& in, DoublePairArray& out, RunStage runStage);

@@ -141,5 +141,45 @@ TEST_F (ListTest, AStepWhoseItemHasDiedDoesNothingAndSparesTheRest)
     EXPECT_EQ (card.get(), nullptr);
 }
 
+TEST_F (ListTest, AnItemIsFreedOnceNoStepCanBringItBack)
+{
+    struct Nudge : juce::UndoableAction
+    {
+        bool perform() override { return true; }
+        bool undo() override { return true; }
+    };
+
+    const auto nudge = [this]
+    {
+        history.beginNewTransaction ("nudge");
+        history.perform (std::make_unique<Nudge>());
+    };
+
+    // JUCE's own limit pushes the removal out of the history.
+    const juce::WeakReference<ListItem> removed (deck.getItem (1));
+    removed->remove (true, beginTransaction (&history, "remove"));
+
+    while (history.getUndoDescriptions().contains ("remove"))
+    {
+        ASSERT_NE (removed.get(), nullptr);
+        nudge();
+    }
+
+    EXPECT_EQ (removed.get(), nullptr);
+
+    // An arrival undone waits in the trash for its redo. A new step puts the redo into JUCE's stash, from which
+    // undoCurrentTransactionOnly() can take it back, until the stash holds the next steps undone.
+    history.beginNewTransaction ("add");
+    const juce::WeakReference<ListItem> added (deck.createNewItem (&history));
+    history.undo();
+    nudge();
+    EXPECT_NE (added.get(), nullptr);
+    history.undo();
+    nudge();
+    EXPECT_EQ (added.get(), nullptr);
+    EXPECT_EQ (history.getTrashList().getLastListItem(), nullptr);
+    EXPECT_EQ (namesIn (deck), "ac");
+}
+
 } // namespace
 } // namespace kerv::test

@@ -5,6 +5,11 @@ namespace kerv
 namespace
 {
 
+ListItem* getItem (const juce::WeakReference<ListItem>& item)
+{
+    return item.get();
+}
+
 constexpr int maxUnitsToKeep = 30000;
 constexpr int minTransactionsToKeep = 30;
 
@@ -13,29 +18,64 @@ std::atomic<KERVHistory::Run> lastRun { 0 };
 
 } // namespace
 
-/** A recorded action, which answers for the object it changes even when that has died since. */
+/** A recorded action, which answers for the object it changes even when that has died since, and holds in the trash
+    whatever it puts there. */
 class KERVHistory::KeptStep final : public juce::UndoableAction
 {
 public:
-    explicit KeptStep (std::unique_ptr<juce::UndoableAction> recorded) : action (std::move (recorded)) {}
+    KeptStep (KERVHistory& owner, std::unique_ptr<juce::UndoableAction> recorded)
+        : history (&owner),
+          action (std::move (recorded))
+    {
+    }
+
+    // JUCE keeps steps in a stash that outlives clear() and goes only after the history's own members.
+    ~KeptStep() override
+    {
+        if (history != nullptr)
+            for (auto& item : held)
+                if (item != nullptr)
+                    history->letGo (*item);
+    }
 
     /** Only while it is being recorded may the answer be no, and then it is not kept at all. */
     bool perform() override
     {
         const auto isBeingRecorded = std::exchange (isFirstTime, false);
-        return action->perform() || ! isBeingRecorded;
+        const auto wasDone = holdWhatArrives ([this] { return action->perform(); });
+        return wasDone || ! isBeingRecorded;
     }
 
+    /** Undoing an arrival puts the item into the trash, where it waits for the redo. */
     bool undo() override
     {
-        action->undo();
+        holdWhatArrives ([this] { return action->undo(); });
         return true;
     }
 
     int getSizeInUnits() override { return action->getSizeInUnits(); }
 
 private:
+    template <typename Run>
+    bool holdWhatArrives (Run run)
+    {
+        // What arrived outside any step is no step's to hold.
+        [[maybe_unused]] const auto before = history->trash.takeArrivals();
+        const auto result = run();
+
+        for (auto& item : history->trash.takeArrivals())
+            if (item != nullptr && std::ranges::find (held, item.get(), getItem) == held.end())
+            {
+                history->hold (*item);
+                held.push_back (item);
+            }
+
+        return result;
+    }
+
+    juce::WeakReference<KERVHistory> history;
     std::unique_ptr<juce::UndoableAction> action;
+    std::vector<juce::WeakReference<ListItem>> held;
     bool isFirstTime = true;
 };
 
@@ -45,16 +85,24 @@ KERVHistory::KERVHistory (const juce::CriticalSection* modelLock)
 {
 }
 
+// The kept steps go while the holds that they let go of are still there.
+KERVHistory::~KERVHistory()
+{
+    clear();
+}
+
 void KERVHistory::clear()
 {
     openRun = 0;
     UndoManager::clearUndoHistory();
     trash.deleteAllItems();
+    holds.clear();
+    lastLetGo.clear();
 }
 
 bool KERVHistory::perform (std::unique_ptr<juce::UndoableAction> action)
 {
-    return UndoManager::perform (new KeptStep (std::move (action)));
+    return freeWhatNoStepHolds (UndoManager::perform (new KeptStep (*this, std::move (action))));
 }
 
 void KERVHistory::beginNewTransaction (const juce::String& name)
@@ -66,29 +114,54 @@ void KERVHistory::beginNewTransaction (const juce::String& name)
 bool KERVHistory::undo()
 {
     openRun = 0;
-    return emptyTrashIfForgotten (UndoManager::undo());
+    return freeWhatNoStepHolds (UndoManager::undo());
 }
 
 bool KERVHistory::redo()
 {
     openRun = 0;
-    return emptyTrashIfForgotten (UndoManager::redo());
+    return freeWhatNoStepHolds (UndoManager::redo());
 }
 
 bool KERVHistory::undoCurrentTransactionOnly()
 {
     openRun = 0;
-    return emptyTrashIfForgotten (UndoManager::undoCurrentTransactionOnly());
+    return freeWhatNoStepHolds (UndoManager::undoCurrentTransactionOnly());
 }
 
-// A step that was done leaves something to redo or to undo, so nothing at all means that JUCE forgot everything.
-// That takes a step that reached the manager around perform(), and then what waits in the trash can never come back.
-bool KERVHistory::emptyTrashIfForgotten (bool wasDone)
+KERVHistory::Hold* KERVHistory::findHold (const ListItem* item)
 {
-    if (wasDone && ! canUndo() && ! canRedo())
-        trash.deleteAllItems();
+    const auto found = std::ranges::find (holds, item, [] (const Hold& h) { return h.item.get(); });
+    return found != holds.end() ? &*found : nullptr;
+}
 
-    return wasDone;
+void KERVHistory::hold (ListItem& item)
+{
+    if (auto* found = findHold (&item))
+        ++found->steps;
+    else
+        holds.push_back ({ &item, 1 });
+}
+
+void KERVHistory::letGo (ListItem& item)
+{
+    if (auto* found = findHold (&item); found != nullptr && --found->steps == 0)
+    {
+        found->item = nullptr;
+        lastLetGo.emplace_back (&item);
+    }
+}
+
+// Steps go inside JUCE's own calls, which an item's deletion must not reach into, so the items wait until they return.
+bool KERVHistory::freeWhatNoStepHolds (bool result)
+{
+    std::erase_if (holds, [] (const Hold& h) { return h.item == nullptr; });
+
+    for (auto& item : std::exchange (lastLetGo, {}))
+        if (item != nullptr && item->getOwnerList() == &trash && findHold (item) == nullptr)
+            trash.deleteItem (*item);
+
+    return result;
 }
 
 KERVHistory::Run KERVHistory::continueRun (Run run, const juce::String& name)

@@ -9,12 +9,17 @@ namespace kerv
 
     A step whose object has died does nothing when it is undone or redone, and every other step stays as it was: JUCE
     would forget the whole history at the first step that reports a failure, so no kept step ever reports one.
+
+    An item that a step moved into the trash waits there as long as JUCE keeps any step that put it there, and is freed
+    once the last of them is forgotten: by JUCE's own limit, by its dropping of steps that were undone, or with the
+    whole history.
 */
 class KERVHistory final : public juce::UndoManager
 {
 public:
     /** The lock is the one that guards the model this history changes. The history itself never takes it. */
     explicit KERVHistory (const juce::CriticalSection* modelLock = nullptr);
+    ~KERVHistory() override;
 
     /** Forgets every step and deletes what is in the trash. */
     void clear();
@@ -45,11 +50,25 @@ private:
     /** It would keep the trash: clear() forgets both. */
     using UndoManager::clearUndoHistory;
 
-    bool emptyTrashIfForgotten (bool wasDone);
+    /** How many kept steps have put one item into the trash. */
+    struct Hold
+    {
+        juce::WeakReference<ListItem> item;
+        int steps;
+    };
+
+    [[nodiscard]] Hold* findHold (const ListItem* item);
+    void hold (ListItem& item);
+    void letGo (ListItem& item);
+
+    /** Runs after each call that may have let JUCE forget steps, outside its own bookkeeping. */
+    bool freeWhatNoStepHolds (bool result);
 
     juce::CriticalSection ownLock;
     const juce::CriticalSection& lock;
     TrashList trash;
+    std::vector<Hold> holds;
+    std::vector<juce::WeakReference<ListItem>> lastLetGo;
     Run openRun = 0;
 
     JUCE_DECLARE_WEAK_REFERENCEABLE (KERVHistory)

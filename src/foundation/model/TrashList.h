@@ -8,6 +8,21 @@ namespace kerv
 /** Where a removed item waits, alive and unchanged, so that its removal can be undone. */
 class TrashList final : public OwnedList<ListItem>
 {
+public:
+    using Arrivals = std::vector<juce::WeakReference<ListItem>>;
+
+    /** The items that came in since the last call, so that the history can tell which step brought each. */
+    [[nodiscard]] Arrivals takeArrivals() { return std::exchange (arrivals, {}); }
+
+protected:
+    void insertItem (ListItem& item, int index) override
+    {
+        OwnedList::insertItem (item, index);
+        arrivals.emplace_back (&item);
+    }
+
+private:
+    Arrivals arrivals;
 };
 
 [[nodiscard]] inline bool isTrash (const List* list)

@@ -75,6 +75,7 @@ TEST_F (PresetTest, SteppingRunsThroughUserAndFactoryFilesAndUndoes)
     }
 
     EXPECT_EQ (presets.getPreviousFile(), inUser ("drums/b.txt.xml"));
+    EXPECT_EQ (presets.getNextFile(), juce::File());
     history.undo();
     EXPECT_EQ (slope.getValue(), 2.0);
 

@@ -11,6 +11,7 @@ namespace kerv::test
 class TestSource final : public ModulationSource
 {
 public:
+    using ModulationSource::forEachRunningConnection;
     using ModulationSource::setFixed;
 
     /** To be called before the targets render. The per-voice values are only made while a connection reads them. */

@@ -5,7 +5,8 @@
 namespace kerv
 {
 
-/** The undo step of one ListItem::moveTo(). It does nothing once the item or either list is gone. */
+/** The undo step of one ListItem::moveTo(). It moves nothing once the item or either list is gone, and answers false
+    once the item is: KERVHistory, which records it, takes that as done rather than forgetting its whole history. */
 class MoveListItem final : public juce::UndoableAction
 {
 public:

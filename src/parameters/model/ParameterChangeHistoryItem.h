@@ -8,7 +8,11 @@ namespace kerv
 /** The name of the transaction for a change of the named setting. */
 [[nodiscard]] juce::String describeChange (const juce::String& name);
 
-/** The undo step of a gesture, in normalised values. It does nothing once the parameter is gone. */
+/** The undo step of a gesture, in normalised values.
+
+    Once the parameter is gone it changes nothing and answers false. A bare juce::UndoManager would forget its whole
+    history at that answer; KERVHistory, which records every step of the product, takes it as done.
+*/
 class ParameterChangeHistoryItem final : public juce::UndoableAction
 {
 public:

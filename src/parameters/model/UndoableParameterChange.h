@@ -5,7 +5,11 @@
 namespace kerv
 {
 
-/** An undoable jump from the current to a new plain value. It does nothing once the parameter is gone. */
+/** An undoable jump from the current to a new plain value.
+
+    Once the parameter is gone it changes nothing and answers false. A bare juce::UndoManager would forget its whole
+    history at that answer; KERVHistory, which records every step of the product, takes it as done.
+*/
 class UndoableParameterChange final : public juce::UndoableAction
 {
 public:

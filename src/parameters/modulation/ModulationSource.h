@@ -33,16 +33,6 @@ public:
         voiceConstant
     };
 
-    /** Visits the running connections of one kind, so that a subclass can skip what nobody reads. Safe on the audio
-        thread: none of them stops running meanwhile. The visit must not render a target, whose lock comes first. */
-    void forEachRunningConnection (Readers kind, std::invocable<const ModulationConnection&> auto&& visit) const
-    {
-        const juce::ScopedLock lock (runningLock);
-
-        for (const auto* connection : getRunning (kind))
-            visit (*connection);
-    }
-
     /** A fixed source cannot be removed by the user, nor can a locked one. */
     [[nodiscard]] bool isFixed() const { return fixed; }
 
@@ -65,6 +55,17 @@ public:
     void readXmlAttributes (const juce::XmlElement& xml, XmlMode mode, KERVHistory* history) override;
 
 protected:
+    /** For a concrete source, as it renders, to skip what nobody reads: visits the running connections of one kind.
+        Safe on the audio thread, since none of them stops running meanwhile. The visit must not render a target,
+        whose lock comes first. */
+    void forEachRunningConnection (Readers kind, std::invocable<const ModulationConnection&> auto&& visit) const
+    {
+        const juce::ScopedLock lock (runningLock);
+
+        for (const auto* connection : getRunning (kind))
+            visit (*connection);
+    }
+
     void setFixed (bool shouldBeFixed) { fixed = shouldBeFixed; }
     void setWantsOwnBuffer (bool shouldCopy) { ownBufferWanted = shouldCopy; }
 

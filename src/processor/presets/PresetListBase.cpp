@@ -254,30 +254,36 @@ juce::File PresetListBase::findNeighbour (const juce::Array<juce::File>& files, 
     return files[files.indexOf (getCurrentFile()) + offset];
 }
 
-bool PresetListBase::hasNext (const juce::Array<juce::File>& files) const
+// Only from a file of the list is there a step to take, although getNextFile() offers the first file from outside it.
+bool PresetListBase::hasNeighbour (const juce::Array<juce::File>& files, int offset) const
 {
-    return juce::isPositiveAndBelow (files.indexOf (getCurrentFile()), std::max (files.size() - 1, 0));
+    return files.contains (getCurrentFile()) && findNeighbour (files, offset) != juce::File();
 }
 
 bool PresetListBase::hasNextPreset() const
 {
-    return hasNext (getListedFiles());
+    return hasNeighbour (getListedFiles(), 1);
 }
 
 bool PresetListBase::hasPreviousPreset() const
 {
-    return findNeighbour (getListedFiles(), -1) != juce::File();
+    return hasNeighbour (getListedFiles(), -1);
 }
 
 void PresetListBase::nextPreset (KERVHistory* history)
 {
-    if (const auto files = getPresetFiles(); hasNext (files))
-        applyPresetFile (findNeighbour (files, 1), history);
+    stepBy (1, history);
 }
 
 void PresetListBase::previousPreset (KERVHistory* history)
 {
-    applyPresetFile (getPreviousFile(), history);
+    stepBy (-1, history);
+}
+
+void PresetListBase::stepBy (int offset, KERVHistory* history)
+{
+    if (const auto files = getPresetFiles(); hasNeighbour (files, offset))
+        applyPresetFile (findNeighbour (files, offset), history);
 }
 
 const Preset* PresetListBase::loadPresetByIndex (int index)

@@ -88,8 +88,12 @@ public:
     [[nodiscard]] bool hasNextPreset() const;
     [[nodiscard]] bool hasPreviousPreset() const;
 
+    /** The neighbours of the current file as the folders hold them now; from outside the list, the next is the
+        first file and there is no previous one. */
     [[nodiscard]] juce::File getNextFile() const { return findNeighbour (getPresetFiles(), 1); }
     [[nodiscard]] juce::File getPreviousFile() const { return findNeighbour (getPresetFiles(), -1); }
+
+    /** Apply the neighbouring file where the current one has a neighbour, as the folders hold them now. */
     void nextPreset (KERVHistory* history);
     void previousPreset (KERVHistory* history);
 
@@ -178,7 +182,8 @@ private:
     [[nodiscard]] const juce::Array<juce::File>& getListedFiles() const;
     void forgetListingWithout (const juce::File& file);
     [[nodiscard]] juce::File findNeighbour (const juce::Array<juce::File>& files, int offset) const;
-    [[nodiscard]] bool hasNext (const juce::Array<juce::File>& files) const;
+    [[nodiscard]] bool hasNeighbour (const juce::Array<juce::File>& files, int offset) const;
+    void stepBy (int offset, KERVHistory* history);
 
     [[nodiscard]] Dialogs::FileRequest prepareSaveRequest() const;
     void saveChosenFile (const juce::File& chosen, juce::Component* owner);

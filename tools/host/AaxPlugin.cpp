@@ -5,7 +5,7 @@ namespace kerv::host
 
 using aax::Result;
 
-AaxPlugin::AaxPlugin (int numChannels)
+AaxPlugin::AaxPlugin (int numChannels, double sampleRate)
 {
     aax::ComponentDescriptor component {};
 

@@ -14,7 +14,7 @@ namespace kerv::host
 class AaxPlugin final : public HostedPlugin, private aax::ViewContainer
 {
 public:
-    explicit AaxPlugin (int numChannels);
+    explicit AaxPlugin (int numChannels, double sampleRate = defaultSampleRate);
     ~AaxPlugin() override;
 
     void process (juce::AudioSampleBuffer& input, juce::AudioSampleBuffer& output) override;

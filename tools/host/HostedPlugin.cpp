@@ -13,15 +13,15 @@ const char* getFormatName (Format format)
     return names[static_cast<size_t> (format)];
 }
 
-std::unique_ptr<HostedPlugin> HostedPlugin::create (Format format, int numChannels)
+std::unique_ptr<HostedPlugin> HostedPlugin::create (Format format, int numChannels, double sampleRate)
 {
     if (format == Format::vst3)
-        return std::make_unique<Vst3Plugin> (numChannels);
+        return std::make_unique<Vst3Plugin> (numChannels, sampleRate);
 
     if (format == Format::vst2)
-        return std::make_unique<Vst2Plugin> (numChannels);
+        return std::make_unique<Vst2Plugin> (numChannels, PluginLibrary::getLinkFile(), sampleRate);
 
-    return std::make_unique<AaxPlugin> (numChannels);
+    return std::make_unique<AaxPlugin> (numChannels, sampleRate);
 }
 
 } // namespace kerv::host

@@ -25,10 +25,12 @@ inline constexpr std::array allFormats { Format::vst3, Format::vst2, Format::aax
 class HostedPlugin
 {
 public:
-    /** Loads the library and makes an instance with as many inputs as outputs, ready to process. */
-    [[nodiscard]] static std::unique_ptr<HostedPlugin> create (Format format, int numChannels = 2);
+    static constexpr double defaultSampleRate = 48000.0;
 
-    static constexpr double sampleRate = 48000.0;
+    /** Loads the library and makes an instance with as many inputs as outputs, ready to process. */
+    [[nodiscard]] static std::unique_ptr<HostedPlugin> create (Format format, int numChannels = 2,
+                                                               double sampleRate = defaultSampleRate);
+
     static constexpr int blockSize = 512;
 
     virtual ~HostedPlugin() = default;

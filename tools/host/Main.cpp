@@ -99,20 +99,30 @@ void moveInto (const juce::File& home)
              "cannot copy " + data.getFullPathName() + " into " + home.getFullPathName());
 }
 
-std::vector<Track> createTracks (const std::vector<juce::File>& audioFiles)
+struct Tracks
 {
+    double sampleRate = HostedPlugin::defaultSampleRate;
     std::vector<Track> tracks;
+};
 
-    for (const auto& file : audioFiles)
-        tracks.push_back ({ file.getFileNameWithoutExtension(), createFileSignal (file) });
+Tracks createTracks (const std::vector<juce::File>& audioFiles)
+{
+    auto files = openFileSignals (audioFiles);
+    Tracks made;
 
-    if (tracks.empty())
-        tracks.push_back ({ "melody", createMelodySignal() });
+    if (! audioFiles.empty())
+        made.sampleRate = files.sampleRate;
 
-    if (tracks.size() == 1)
-        tracks.push_back ({ "noise", createNoiseSignal() });
+    for (size_t i = 0; i < audioFiles.size(); ++i)
+        made.tracks.push_back ({ audioFiles[i].getFileNameWithoutExtension(), std::move (files.loops[i]) });
 
-    return tracks;
+    if (made.tracks.empty())
+        made.tracks.push_back ({ "melody", createMelodySignal (made.sampleRate) });
+
+    if (made.tracks.size() == 1)
+        made.tracks.push_back ({ "noise", createNoiseSignal (made.sampleRate) });
+
+    return made;
 }
 
 /** Restores what a saved project would hold: named tracks, the first of which shows all the others. */
@@ -144,13 +154,14 @@ void loadProject (const std::vector<Track>& tracks, const Options& options)
 }
 
 /** Stands in for a sound card: asks for blocks at the pace of real time, and drops them. */
-void playTracks (const std::stop_token& stop, const std::vector<Track>& tracks)
+void playTracks (const std::stop_token& stop, const std::vector<Track>& tracks, double sampleRate)
 {
-    constexpr std::chrono::duration<double> blockDuration (HostedPlugin::blockSize / HostedPlugin::sampleRate);
+    const auto blockDuration = std::chrono::duration_cast<Clock::duration> (
+        std::chrono::duration<double> (HostedPlugin::blockSize / sampleRate));
     juce::AudioSampleBuffer block (2, HostedPlugin::blockSize);
 
     for (const auto& track : tracks)
-        track.signal->prepareToPlay (HostedPlugin::blockSize, HostedPlugin::sampleRate);
+        track.signal->prepareToPlay (HostedPlugin::blockSize, sampleRate);
 
     for (auto due = Clock::now() + blockDuration; ! stop.stop_requested(); due += blockDuration)
     {
@@ -180,7 +191,7 @@ void run (const Options& options)
 
     // Unreadable files are reported before anything else happens, and the window outlives the editor in it.
     std::optional<EditorWindow> window;
-    auto tracks = createTracks (options.audioFiles);
+    auto [sampleRate, tracks] = createTracks (options.audioFiles);
     window.emplace ("vantoril");
     moveInto (options.home);
 
@@ -188,14 +199,14 @@ void run (const Options& options)
     const auto otherFormat = options.format == Format::vst2 ? Format::vst3 : Format::vst2;
 
     for (auto& track : tracks)
-        track.plugin = HostedPlugin::create (&track == &tracks.front() ? options.format : otherFormat);
+        track.plugin = HostedPlugin::create (&track == &tracks.front() ? options.format : otherFormat, 2, sampleRate);
 
     loadProject (tracks, options);
 
     auto& shown = *tracks.front().plugin;
     shown.openEditor (*window);
 
-    const std::jthread audioThread (playTracks, std::cref (tracks));
+    const std::jthread audioThread (playTracks, std::cref (tracks), sampleRate);
     const auto end = options.screenshot.has_value() ? Clock::now() + settlingTime : Clock::time_point::max();
 
     while (Clock::now() < end && wasInterrupted == 0 && ! window->takeCloseRequest())

@@ -1,6 +1,5 @@
 #include "host/Signals.h"
 
-#include "host/HostedPlugin.h"
 #include "host/PluginLibrary.h"
 
 #include <juce_audio_formats/juce_audio_formats.h>
@@ -11,13 +10,12 @@ namespace
 {
 
 constexpr auto twoPi = juce::MathConstants<double>::twoPi;
-constexpr auto sampleRate = HostedPlugin::sampleRate;
 
 /** A sum of low-passed white noise, an octave apart each, that falls by about 4.5 dB per octave. */
 class TiltedNoise
 {
 public:
-    explicit TiltedNoise (int seed) : random (seed)
+    TiltedNoise (double sampleRate, int seed) : random (seed)
     {
         double cutoff = 40.0;
 
@@ -75,10 +73,11 @@ double playMelody (double seconds)
 class GeneratedSignal final : public juce::AudioSource
 {
 public:
-    GeneratedSignal (double melodyLevel, double noiseLevel, int seed)
-        : melodyGain (melodyLevel),
+    GeneratedSignal (double rate, double melodyLevel, double noiseLevel, int seed)
+        : sampleRate (rate),
+          melodyGain (melodyLevel),
           noiseGain (noiseLevel),
-          noise { TiltedNoise (seed), TiltedNoise (seed + 1) }
+          noise { TiltedNoise (rate, seed), TiltedNoise (rate, seed + 1) }
     {
     }
 
@@ -99,41 +98,55 @@ public:
     }
 
 private:
-    const double melodyGain, noiseGain;
+    const double sampleRate, melodyGain, noiseGain;
     std::array<TiltedNoise, 2> noise;
     juce::int64 position = 0;
 };
 
 } // namespace
 
-std::unique_ptr<juce::AudioSource> createNoiseSignal()
+std::unique_ptr<juce::AudioSource> createNoiseSignal (double sampleRate)
 {
-    return std::make_unique<GeneratedSignal> (0.0, 0.2, 1);
+    return std::make_unique<GeneratedSignal> (sampleRate, 0.0, 0.2, 1);
 }
 
-std::unique_ptr<juce::AudioSource> createMelodySignal()
+std::unique_ptr<juce::AudioSource> createMelodySignal (double sampleRate)
 {
-    return std::make_unique<GeneratedSignal> (0.1, 0.01, 3);
+    return std::make_unique<GeneratedSignal> (sampleRate, 0.1, 0.01, 3);
 }
 
-std::unique_ptr<juce::AudioSource> createFileSignal (const juce::File& file)
+FileSignals openFileSignals (const std::vector<juce::File>& files)
 {
-    require (file.existsAsFile(), file.getFullPathName() + ": no such file");
-
     juce::AudioFormatManager formats;
     formats.registerBasicFormats();
 
-    std::unique_ptr<juce::AudioFormatReader> reader (formats.createReaderFor (file));
-    require (reader != nullptr && reader->lengthInSamples > 0 && reader->sampleRate > 0.0,
-             file.getFullPathName() + ": no audio that can be read (" + formats.getWildcardForAllFormats() + ")");
+    FileSignals opened;
+    juce::String firstFile;
 
-    const auto ratio = reader->sampleRate / sampleRate;
-    auto loop = std::make_unique<juce::AudioFormatReaderSource> (reader.release(), true);
-    loop->setLooping (true);
+    for (const auto& file : files)
+    {
+        require (file.existsAsFile(), file.getFullPathName() + ": no such file");
+        std::unique_ptr<juce::AudioFormatReader> reader (formats.createReaderFor (file));
+        require (reader != nullptr && reader->lengthInSamples > 0 && reader->sampleRate > 0.0,
+                 file.getFullPathName() + ": no audio that can be read (" + formats.getWildcardForAllFormats() + ")");
 
-    auto resampler = std::make_unique<juce::ResamplingAudioSource> (loop.release(), true);
-    resampler->setResamplingRatio (ratio);
-    return resampler;
+        if (opened.loops.empty())
+        {
+            opened.sampleRate = reader->sampleRate;
+            firstFile = file.getFullPathName();
+        }
+
+        require (reader->sampleRate == opened.sampleRate,
+                 file.getFullPathName() + ": " + juce::String (reader->sampleRate) + " Hz, but " + firstFile + ": "
+                     + juce::String (opened.sampleRate) + " Hz; the files are played at their own rate, so give files "
+                     + "of one rate");
+
+        auto loop = std::make_unique<juce::AudioFormatReaderSource> (reader.release(), true);
+        loop->setLooping (true);
+        opened.loops.push_back (std::move (loop));
+    }
+
+    return opened;
 }
 
 } // namespace kerv::host

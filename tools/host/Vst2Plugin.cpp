@@ -5,7 +5,7 @@ namespace kerv::host
 
 using namespace Vst2;
 
-Vst2Plugin::Vst2Plugin (int numChannels, const juce::File& file)
+Vst2Plugin::Vst2Plugin (int numChannels, const juce::File& file, double sampleRate)
     : library (file),
       effect (library.getEntry<AEffect*(audioMasterCallback)> ("VSTPluginMain") (answerPlugin))
 {
@@ -21,7 +21,7 @@ Vst2Plugin::Vst2Plugin (int numChannels, const juce::File& file)
                  || (effect->numInputs == numChannels && effect->numOutputs == numChannels),
              "the VST 2.4 effect refuses the channels");
 
-    dispatch (effSetSampleRate, 0, 0, nullptr, sampleRate);
+    dispatch (effSetSampleRate, 0, 0, nullptr, static_cast<float> (sampleRate));
     dispatch (effSetBlockSize, 0, blockSize);
     dispatch (effMainsChanged, 0, 1);
 }

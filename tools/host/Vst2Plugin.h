@@ -15,7 +15,8 @@ namespace kerv::host
 class Vst2Plugin final : public HostedPlugin
 {
 public:
-    explicit Vst2Plugin (int numChannels, const juce::File& file = PluginLibrary::getLinkFile());
+    explicit Vst2Plugin (int numChannels, const juce::File& file = PluginLibrary::getLinkFile(),
+                         double sampleRate = defaultSampleRate);
     ~Vst2Plugin() override;
 
     [[nodiscard]] const Vst2::AEffect& getEffect() const { return *effect; }

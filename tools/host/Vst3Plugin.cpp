@@ -10,7 +10,7 @@ namespace kerv::host
 using namespace Steinberg;
 using Connection = FUnknownPtr<Vst::IConnectionPoint>;
 
-Vst3Plugin::Vst3Plugin (int numChannels)
+Vst3Plugin::Vst3Plugin (int numChannels, double sampleRate)
 {
     require (library.getEntry<bool (void*)> ("ModuleEntry") (library.getHandle()), "the VST 3 module does not start");
     factory = owned (library.getEntry<IPluginFactory*()> ("GetPluginFactory")());

@@ -16,7 +16,7 @@ class Vst3Frame;
 class Vst3Plugin final : public HostedPlugin
 {
 public:
-    explicit Vst3Plugin (int numChannels);
+    explicit Vst3Plugin (int numChannels, double sampleRate = defaultSampleRate);
     ~Vst3Plugin() override;
 
     [[nodiscard]] Steinberg::IPluginFactory& getFactory() const { return *factory; }

@@ -17,7 +17,7 @@ using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 
 constexpr auto usage = R"(usage: vantoril_host [OPTION]... [AUDIO FILE]...
-Plays each file on a track of its own, or generated signals on two.
+Plays each file on a track of its own, at the sample rate that the files share, or generated signals on two.
 
   --format=FORMAT     the interface of the instance that is shown: vst3 (default), vst2 or aax
   --size=WIDTHxHEIGHT the editor's size at the start

@@ -29,55 +29,37 @@ void StereoAnalyzer::collect (const juce::AudioSampleBuffer& input)
         return;
 
     // Each host block carries one step of the last block's analysis, so that the one completing a block stays cheap.
-    advanceAnalysis();
+    spectra->advanceAnalysis();
 
     for (int readPosition = 0; readPosition < input.getNumSamples();)
-    {
         readPosition += spectra->gather (input, readPosition);
-
-        if (spectra->isBlockComplete())
-            beginAnalysis();
-    }
 }
 
-void StereoAnalyzer::beginAnalysis()
+StereoSpectra::Selection StereoAnalyzer::blockCompleted()
 {
-    finishAnalysis();
-
     StereoSpectra::Selection shown;
 
     for (const auto* client : displayClients)
         if (client->wantsData())
             shown.set (static_cast<size_t> (client->getSpectrumIndex()));
 
-    spectra->beginAnalysis (shown);
-
-    // The next block's samples take the place of this one's, beginning with the left side.
-    advanceAnalysis();
+    return shown;
 }
 
-void StereoAnalyzer::advanceAnalysis()
+void StereoAnalyzer::spectraComputed (const StereoSpectra& computed)
 {
-    if (! spectra->advanceAnalysis())
-        return;
-
     // A client that came while the analysis waited takes this block, as one that comes in the middle of a block does.
     for (auto* client : displayClients)
-        if (spectra->getComputed()[static_cast<size_t> (client->getSpectrumIndex())] && client->wantsData())
-            client->receive (spectra->getPowers (client->getSpectrumIndex()));
+        if (computed.getComputed()[static_cast<size_t> (client->getSpectrumIndex())] && client->wantsData())
+            client->receive (computed.getPowers (client->getSpectrumIndex()));
 }
 
-void StereoAnalyzer::finishAnalysis()
-{
-    while (spectra->isAnalysing())
-        advanceAnalysis();
-}
-
-std::unique_ptr<StereoSpectra> StereoAnalyzer::createSpectraIfNeeded() const
+std::unique_ptr<StereoSpectra> StereoAnalyzer::createSpectraIfNeeded()
 {
     // Clients change only with the message manager locked, which is why reading them needs no client lock here.
     JUCE_ASSERT_MESSAGE_MANAGER_IS_LOCKED;
-    return displayClients.isEmpty() ? nullptr : std::make_unique<StereoSpectra> (getOrder());
+    return displayClients.isEmpty() ? nullptr
+                                    : std::make_unique<StereoSpectra> (getOrder(), static_cast<Receiver&> (*this));
 }
 
 void StereoAnalyzer::clientsChanged()

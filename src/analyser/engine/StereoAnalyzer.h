@@ -14,14 +14,17 @@ namespace kerv
     spectra that they show. collect() runs on the audio thread; clients and the order may change meanwhile, with the
     message manager locked.
 */
-class StereoAnalyzer final : public Analyser, public PropertySource, private Parameter::Listener
+class StereoAnalyzer final : public Analyser,
+                             public PropertySource,
+                             private Parameter::Listener,
+                             private StereoSpectra::Receiver
 {
 public:
     class Client;
     class Reference;
 
     /** At most how many host blocks after the one that completes a block of 2^order samples its spectra reach the
-        clients: the analysis takes a step in each, and finishes at once when the next block is complete. */
+        clients: the completing one takes the first of the analysis' three steps, and each after it one more. */
     static constexpr int hostBlocksOfDelay = 2;
 
     explicit StereoAnalyzer (AnalyserSettings& instanceSettings);
@@ -48,15 +51,10 @@ public:
 private:
     void parameterChanged (Parameter&) override { resizeBuffers(); }
     void clientsChanged() override;
-
-    /** Starts the analysis of the complete block for the spectra that clients show, after finishing the one before. */
-    void beginAnalysis();
-
-    /** Runs one step of the analysis under way, and feeds the clients when the powers are ready. */
-    void advanceAnalysis();
-    void finishAnalysis();
+    [[nodiscard]] StereoSpectra::Selection blockCompleted() override;
+    void spectraComputed (const StereoSpectra& computed) override;
     void resizeBuffers();
-    [[nodiscard]] std::unique_ptr<StereoSpectra> createSpectraIfNeeded() const;
+    [[nodiscard]] std::unique_ptr<StereoSpectra> createSpectraIfNeeded();
 
     ChannelSwitches switches { "analyzer", true, false };
 

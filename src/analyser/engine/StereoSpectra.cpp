@@ -50,17 +50,19 @@ constexpr auto computeSelectedPowers = []<unsigned... selections> (std::integer_
 
 } // namespace
 
-StereoSpectra::StereoSpectra (int order) : log2Length (order), length (1 << order), scratch (order)
+StereoSpectra::StereoSpectra (int order, Receiver& spectraReceiver)
+    : receiver (spectraReceiver),
+      log2Length (order),
+      length (1 << order),
+      scratch (order)
 {
     powers.fill (std::vector<float> (static_cast<size_t> (length / 2 + 1)));
 }
 
 int StereoSpectra::gather (const juce::AudioSampleBuffer& input, int readPosition)
 {
-    if (nextStep == Step::transformRight)
+    while (nextStep < Step::computePowers)
         advanceAnalysis();
-
-    jassert (nextStep != Step::transformLeft);
 
     const auto lastInputChannel = input.getNumChannels() - 1;
     const auto numTaken = std::min (length - writePosition, input.getNumSamples() - readPosition);
@@ -71,39 +73,54 @@ int StereoSpectra::gather (const juce::AudioSampleBuffer& input, int readPositio
                      scratch.getSamples (channel) + writePosition);
 
     writePosition += numTaken;
+
+    if (writePosition == length)
+        beginAnalysis();
+
     return numTaken;
 }
 
-void StereoSpectra::beginAnalysis (Selection selection)
+void StereoSpectra::beginAnalysis()
 {
-    jassert (isBlockComplete() && ! isAnalysing());
-    writePosition = 0;
-    computed = selection;
+    // Only the powers may be left of the block before, since its transforms ran before this one's samples came.
+    finishAnalysis();
 
-    if (selection.any())
-        nextStep = Step::transformLeft;
+    writePosition = 0;
+    computed = receiver.blockCompleted();
+    nextStep = computed.any() ? Step::transformLeft : Step::none;
+
+    // So that the next host block need run only the right side's transform before it gathers.
+    advanceAnalysis();
 }
 
-bool StereoSpectra::advanceAnalysis()
+void StereoSpectra::advanceAnalysis()
 {
-    switch (std::exchange (nextStep, Step::none))
+    switch (nextStep)
     {
-        case Step::none: return false;
-
         case Step::transformLeft:
             fft.doFftInScratch (log2Length, scratch, left);
             nextStep = Step::transformRight;
-            return false;
+            return;
 
         case Step::transformRight:
             fft.doFftInScratch (log2Length, scratch, right);
             nextStep = Step::computePowers;
-            return false;
+            return;
 
-        case Step::computePowers: computePowers(); return true;
+        case Step::computePowers:
+            computePowers();
+            nextStep = Step::none;
+            receiver.spectraComputed (*this);
+            return;
+
+        case Step::none: return;
     }
+}
 
-    return false;
+void StereoSpectra::finishAnalysis()
+{
+    while (isAnalysing())
+        advanceAnalysis();
 }
 
 void StereoSpectra::computePowers()

@@ -12,10 +12,10 @@ namespace kerv
     Built off the audio thread, for one block size; the rest then neither locks nor allocates. The samples are gathered
     where the transform reads them, so that a block is not copied once more when it is full.
 
-    A complete block is analysed in steps while the next one is gathered, so that no host block carries the whole
-    analysis: the left side's transform, the right side's, then the powers. Whatever a step reads stays in place until
-    it has run: gathering runs the right side's transform first where it is still pending, and beginning the next
-    block's analysis finishes the one under way.
+    A complete block is analysed in steps while the next one is gathered, so that no host block need carry the whole
+    analysis: the left side's transform, the right side's, then the powers, which go to the receiver. Only this class
+    takes the steps, in that order, and each analysis runs to its end before the next begins: completing a block
+    finishes the analysis of the block before, and gathering first runs the transforms that still read the samples.
 */
 class StereoSpectra
 {
@@ -31,23 +31,31 @@ public:
 
     using Selection = std::bitset<count>;
 
-    explicit StereoSpectra (int order);
+    /** Chooses what to analyse of each complete block and takes the powers, on the thread that calls the spectra. */
+    class Receiver
+    {
+    public:
+        virtual ~Receiver() = default;
+
+        /** A block is complete: its analysis begins, for the spectra returned. */
+        [[nodiscard]] virtual Selection blockCompleted() = 0;
+
+        /** The spectra of getComputed() are ready; they stay so until the next analysis computes its own. */
+        virtual void spectraComputed (const StereoSpectra& spectra) = 0;
+    };
+
+    /** The receiver must outlive the spectra. */
+    StereoSpectra (int order, Receiver& receiver);
 
     /** Takes samples from the input, which needs at least one channel, and returns how many: fewer than are left where
-        they complete the block. An input with one channel fills both sides. */
+        they complete the block, whose analysis then begins with the left side's transform. An input with one channel
+        fills both sides. */
     int gather (const juce::AudioSampleBuffer& input, int readPosition);
 
-    [[nodiscard]] bool isBlockComplete() const { return writePosition == length; }
-
-    /** Starts the next block, and the analysis of the complete one for the selected spectra, if any. The analysis of
-        the block before must be finished. */
-    void beginAnalysis (Selection selection);
-
-    [[nodiscard]] bool isAnalysing() const { return nextStep != Step::none; }
-
-    /** Runs the next step of the analysis under way, and returns whether it left the powers ready. Applies no window
-        and no scaling: mid is left + right, and side is right - left. */
-    bool advanceAnalysis();
+    /** Runs the next step of the analysis under way, if there is one. Applies no window and no scaling: mid is
+        left + right, and side is right - left. */
+    void advanceAnalysis();
+    void finishAnalysis();
 
     /** The spectra that the last analysis computed. */
     [[nodiscard]] Selection getComputed() const { return computed; }
@@ -57,17 +65,21 @@ public:
     [[nodiscard]] std::span<const float> getPowers (int index) const { return powers.at (static_cast<size_t> (index)); }
 
 private:
+    /** In the order in which they run; only advanceAnalysis() moves from one to the next. */
     enum class Step
     {
-        none,
         transformLeft,
         transformRight,
-        computePowers
+        computePowers,
+        none
     };
 
+    [[nodiscard]] bool isAnalysing() const { return nextStep != Step::none; }
+    void beginAnalysis();
     void computePowers();
 
     const FFTWrapper& fft = *FFTWrapper::getInstance();
+    Receiver& receiver;
     const int log2Length, length;
     FFTScratch scratch;
     int writePosition = 0;

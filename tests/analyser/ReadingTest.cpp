@@ -92,6 +92,22 @@ struct Curve
     StereoAnalyzer::Client client;
 };
 
+/** Hands each spectrum that is computed to the curves of its index, as an analyser does. */
+struct CurveFeed final : StereoSpectra::Receiver
+{
+    explicit CurveFeed (std::list<Curve>& fedCurves) : curves (fedCurves) {}
+
+    StereoSpectra::Selection blockCompleted() override { return StereoSpectra::Selection().set(); }
+
+    void spectraComputed (const StereoSpectra& spectra) override
+    {
+        for (auto& curve : curves)
+            curve.client.receive (spectra.getPowers (curve.client.getSpectrumIndex()));
+    }
+
+    std::list<Curve>& curves;
+};
+
 struct ReadingTest : JuceTest
 {
     ReadingTest()
@@ -379,21 +395,45 @@ TEST_F (ReadingTest, TinyGraphsTinyOrdersAndAnUnpreparedViewerGiveFiniteHeights)
     EXPECT_THAT (std::vector (heights.begin(), heights.end()), Each (FloatNear (height, 0.01f)));
 }
 
-TEST_F (ReadingTest, EveryWayOfCuttingTheAudioIntoHostBlocksGivesTheSameCurves)
+TEST_F (ReadingTest, EveryWayOfCuttingTheAudioIntoHostBlocksGivesTheCurvesOfItsBlocksAnalysedOneByOne)
 {
-    constexpr int order = 10;
-    const auto noise = makeNoise (2, 6 * (1 << order) + 300);
+    constexpr int order = 10, blockSize = 1 << order;
+    auto noise = makeNoise (2, 7 * blockSize + 300);
+
+    // Every block stays in the average, so one that is dropped, doubled or taken out of turn shows.
+    settings.release.setValue (0.75);
+
+    const auto makeCurves = [&] (TestInstance& source)
+    {
+        std::list<Curve> curves;
+
+        for (int index = 0; index < StereoSpectra::count; ++index)
+            curves.emplace_back (source, instance, index);
+
+        return curves;
+    };
+
+    const auto readLevels = [] (std::list<Curve>& curves)
+    {
+        std::vector<std::vector<double>> levels;
+
+        for (auto& curve : curves)
+        {
+            for (int frame = 0; frame < 200; ++frame)
+                curve.client.advanceCurve (width, height);
+
+            levels.push_back (curve.getLevels());
+        }
+
+        return levels;
+    };
 
     const auto getLevelsAfterPlaying = [&] (std::vector<int> cuts)
     {
         TestInstance source;
         source.prepare();
         source.getSettings().order.setValue (order);
-        source.getSettings().release.setValue (0.5);
-        std::list<Curve> curves;
-
-        for (int index = 0; index < StereoSpectra::count; ++index)
-            curves.emplace_back (source, instance, index);
+        auto curves = makeCurves (source);
 
         for (int from = 0, cut = 0; from < noise.getNumSamples(); ++cut)
         {
@@ -408,20 +448,34 @@ TEST_F (ReadingTest, EveryWayOfCuttingTheAudioIntoHostBlocksGivesTheSameCurves)
         }
 
         finishAnalysis (source);
-        std::vector<std::vector<double>> levels;
-
-        for (auto& curve : curves)
-            levels.push_back (curve.getLevels());
-
-        return levels;
+        return readLevels (curves);
     };
 
-    const auto expected = getLevelsAfterPlaying ({ 1 << order });
+    // Each block transformed on its own and handed straight to the curves, which belong to an analyser that hears
+    // nothing.
+    const auto expected = [&]
+    {
+        TestInstance silent;
+        silent.prepare();
+        auto curves = makeCurves (silent);
+        CurveFeed feed (curves);
+        StereoSpectra spectra (order, feed);
+
+        for (int from = 0; from + blockSize <= noise.getNumSamples(); from += blockSize)
+        {
+            const juce::AudioSampleBuffer block (noise.getArrayOfWritePointers(), 2, from, blockSize);
+            spectra.gather (block, 0);
+            spectra.finishAnalysis();
+        }
+
+        return readLevels (curves);
+    }();
+
     ASSERT_GT (expected[0][200], -299.0);
 
     // One sample at a time, blocks that end in the middle of one, or take several at once, and a mixture of them.
     for (const auto& cuts :
-         std::vector<std::vector<int>> { { 1 }, { 7 }, { 512 }, { 1500 }, { 8192 }, { 1, 700, 3000, 64 } })
+         std::vector<std::vector<int>> { { 1 }, { 7 }, { 512 }, { 1024 }, { 1500 }, { 8192 }, { 1, 700, 3000, 64 } })
         EXPECT_EQ (getLevelsAfterPlaying (cuts), expected) << cuts[0] << " samples first";
 }
 

@@ -108,6 +108,32 @@ struct CurveFeed final : StereoSpectra::Receiver
     std::list<Curve>& curves;
 };
 
+/** Counts the mid spectra that reach it, and keeps the highest power of any. */
+struct SpectrumCounter final : AnalyzerClient
+{
+    SpectrumCounter (AnalyserReference& maker, TestInstance& source)
+        : AnalyzerClient (StereoSpectra::mid, maker, source.getModel().getAnalyser())
+    {
+        getAnalyser()->addClient (*this);
+    }
+
+    ~SpectrumCounter() override { getAnalyser()->removeClient (*this); }
+
+    void reset() override {}
+    void catchUp() override {}
+    [[nodiscard]] bool wantsData() const override { return true; }
+    void paintCurve (juce::Graphics&, int, int) override {}
+
+    void receive (std::span<const float> powers) override
+    {
+        ++received;
+        loudest = std::max (loudest, std::ranges::max (powers));
+    }
+
+    std::ptrdiff_t received = 0;
+    float loudest = 0.0f;
+};
+
 struct ReadingTest : JuceTest
 {
     ReadingTest()
@@ -141,6 +167,7 @@ struct ReadingTest : JuceTest
 
     TestInstance instance;
     AnalyserSettings& settings = instance.getSettings();
+    StereoAnalyzer::Reference reference;
 };
 
 TEST_F (ReadingTest, TonesPeakAtTheirPlaceAtAnyRateAndPhase)
@@ -479,7 +506,7 @@ TEST_F (ReadingTest, EveryWayOfCuttingTheAudioIntoHostBlocksGivesTheCurvesOfItsB
         EXPECT_EQ (getLevelsAfterPlaying (cuts), expected) << cuts[0] << " samples first";
 }
 
-TEST_F (ReadingTest, WhatComesBeforeTheFirstClientNeverReachesItsCurveAndItsBlockComesLaterByTheSetDelay)
+TEST_F (ReadingTest, WhatComesBeforeTheFirstClientNeverReachesItsCurve)
 {
     const auto half = settings.getBlockSize() / 2;
     auto noise = makeNoise (2, half);
@@ -497,16 +524,43 @@ TEST_F (ReadingTest, WhatComesBeforeTheFirstClientNeverReachesItsCurveAndItsBloc
     finishAnalysis (instance);
     EXPECT_LT (curve.getPeak().level, 0.0);
 
-    juce::AudioSampleBuffer secondHalf (tone.getArrayOfWritePointers(), 2, half, half), empty (2, 0);
+    juce::AudioSampleBuffer secondHalf (tone.getArrayOfWritePointers(), 2, half, half);
     instance.process (secondHalf);
-
-    for (int hostBlock = 1; hostBlock <= StereoAnalyzer::hostBlocksOfDelay; ++hostBlock)
-    {
-        EXPECT_LT (curve.getPeak().level, 0.0) << hostBlock;
-        instance.process (empty);
-    }
-
+    finishAnalysis (instance);
     EXPECT_GT (curve.getPeak().level, 0.0);
+}
+
+TEST_F (ReadingTest, ACurveComesAtMostTheSetDelayAfterItsBlockWhateverTheHostBlocks)
+{
+    // The usual sizes, and some that fall either side of the delay or leave a block complete in the middle of them.
+    for (const auto hostBlockSize : { 64, 256, 333, 512, 700, 1024, 1025, 1500, 2048, 3001, 4096, 8192, 10000 })
+    {
+        SCOPED_TRACE (testing::Message() << hostBlockSize << " samples a host block");
+        instance.prepare (48000.0, hostBlockSize);
+        SpectrumCounter counter (reference, instance);
+        auto hostBlock = makeNoise (2, hostBlockSize);
+        const auto blockSize = settings.getBlockSize();
+
+        // Where the host block that completed each block ends, in samples from the first.
+        std::vector<int> completions;
+        int played = 0;
+
+        while (played < 6 * blockSize)
+        {
+            const auto received = counter.received;
+            instance.process (hostBlock);
+            played += hostBlockSize;
+            completions.resize (static_cast<size_t> (played / blockSize), played);
+            ASSERT_LE (counter.received, std::ssize (completions));
+
+            for (auto block = received; block < counter.received; ++block)
+                EXPECT_LE (played - completions[static_cast<size_t> (block)], StereoAnalyzer::hostSamplesOfDelay)
+                    << "block " << block;
+        }
+
+        finishAnalysis (instance);
+        EXPECT_EQ (counter.received, std::ssize (completions));
+    }
 }
 
 TEST_F (ReadingTest, ProcessingLeavesTheAudioAloneAndAllocatesNothing)

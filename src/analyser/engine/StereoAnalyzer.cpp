@@ -28,15 +28,35 @@ void StereoAnalyzer::collect (const juce::AudioSampleBuffer& input)
     if (spectra == nullptr || input.getNumChannels() == 0)
         return;
 
-    // Each host block carries one step of the last block's analysis, so that the one completing a block stays cheap.
-    spectra->advanceAnalysis();
+    const auto numSamples = input.getNumSamples();
+    longestHostBlock = std::max (longestHostBlock, numSamples);
+    hostSamplesOfLag = std::min (hostSamplesOfLag + numSamples, hostSamplesOfDelay);
 
-    for (int readPosition = 0; readPosition < input.getNumSamples();)
+    // Each host block carries one step of the last block's analysis, so that the one completing a block stays cheap,
+    // unless the spectra would come too late.
+    if (isLastHostBlockOfDelay())
+        spectra->finishAnalysis();
+    else
+        spectra->advanceAnalysis();
+
+    for (int readPosition = 0; readPosition < numSamples;)
         readPosition += spectra->gather (input, readPosition);
+
+    // A host block too long for the steps to be spread finishes the analysis of a block that it completes.
+    if (isLastHostBlockOfDelay())
+        spectra->finishAnalysis();
+}
+
+bool StereoAnalyzer::isLastHostBlockOfDelay() const
+{
+    // The next host block may be as long as the longest so far.
+    return hostSamplesOfLag + longestHostBlock > hostSamplesOfDelay;
 }
 
 StereoSpectra::Selection StereoAnalyzer::blockCompleted()
 {
+    // The delay of this block's spectra runs from the end of the current host block.
+    hostSamplesOfLag = 0;
     StereoSpectra::Selection shown;
 
     for (const auto* client : displayClients)

@@ -23,8 +23,14 @@ public:
     class Client;
     class Reference;
 
-    /** At most how many host blocks after the one that completes a block of 2^order samples its spectra reach the
-        clients: the completing one takes the first of the analysis' three steps, and each after it one more. */
+    /** At most how many host samples pass from the end of the host block that completes a block of 2^order samples
+        to the end of the one in which its spectra reach the clients, whatever the host blocks' length. The analysis
+        takes a step in each host block and finishes in the last one that keeps within this, as far as the longest host
+        block of the stream tells: above 1024 samples, that is the completing one. */
+    static constexpr int hostSamplesOfDelay = 1024;
+
+    /** At most how many host blocks pass between the same two, since the completing one takes the first of the
+        analysis' three steps. */
     static constexpr int hostBlocksOfDelay = 2;
 
     explicit StereoAnalyzer (AnalyserSettings& instanceSettings);
@@ -53,6 +59,9 @@ private:
     void clientsChanged() override;
     [[nodiscard]] StereoSpectra::Selection blockCompleted() override;
     void spectraComputed (const StereoSpectra& computed) override;
+
+    /** Whether the analysis under way must finish in this host block, for its spectra to keep within the delay. */
+    [[nodiscard]] bool isLastHostBlockOfDelay() const;
     void resizeBuffers();
     [[nodiscard]] std::unique_ptr<StereoSpectra> createSpectraIfNeeded();
 
@@ -62,6 +71,11 @@ private:
         parameter. Replaced only under the client lock, and built and freed outside it; the analysis under way goes
         with it. */
     std::unique_ptr<StereoSpectra> spectra;
+
+    /** Of the stream, under the client lock: the longest host block so far, and the host samples from the end of the
+        host block that completed the block under analysis to the end of the current one, at most the delay. */
+    int longestHostBlock = 0;
+    int hostSamplesOfLag = 0;
 };
 
 } // namespace kerv

@@ -563,6 +563,38 @@ TEST_F (ReadingTest, ACurveComesAtMostTheSetDelayAfterItsBlockWhateverTheHostBlo
     }
 }
 
+TEST_F (ReadingTest, APrepareStartsANewStreamThatNothingOfTheOldOneReaches)
+{
+    const auto blockSize = settings.getBlockSize();
+
+    // Half a block gathered, and a block complete whose analysis has only begun.
+    for (const auto& [played, rate, hostBlockSize] :
+         { std::tuple { blockSize / 2, 96000.0, 512 }, { blockSize, 48000.0, 1024 } })
+    {
+        SCOPED_TRACE (testing::Message() << played << " samples played before");
+        instance.prepare (48000.0, 512);
+        SpectrumCounter counter (reference, instance);
+        auto noise = makeNoise (2, played);
+
+        for (int from = 0; from < played; from += 512)
+        {
+            juce::AudioSampleBuffer part (noise.getArrayOfWritePointers(), 2, from, 512);
+            instance.process (part);
+        }
+
+        ASSERT_EQ (counter.received, 0);
+        instance.prepare (rate, hostBlockSize);
+
+        juce::AudioSampleBuffer silence (2, blockSize);
+        silence.clear();
+        instance.process (silence);
+        finishAnalysis (instance);
+
+        EXPECT_EQ (counter.received, 1);
+        EXPECT_EQ (counter.loudest, 0.0f);
+    }
+}
+
 TEST_F (ReadingTest, ProcessingLeavesTheAudioAloneAndAllocatesNothing)
 {
     const auto original = makeNoise (2, 40000);

@@ -20,6 +20,19 @@ StereoAnalyzer::~StereoAnalyzer()
     getSettings().order.removeListener (*this);
 }
 
+void StereoAnalyzer::prepare (double newRate, int maximumBlockSize)
+{
+    setSampleRate (newRate);
+
+    // A new stream must not begin with the end of the last one.
+    const juce::ScopedLock lock (clientLock);
+    longestHostBlock = maximumBlockSize;
+    hostSamplesOfLag = 0;
+
+    if (spectra != nullptr)
+        spectra->restart();
+}
+
 void StereoAnalyzer::collect (const juce::AudioSampleBuffer& input)
 {
     const juce::ScopedLock lock (clientLock);

@@ -123,6 +123,12 @@ void StereoSpectra::finishAnalysis()
         advanceAnalysis();
 }
 
+void StereoSpectra::restart()
+{
+    writePosition = 0;
+    nextStep = Step::none;
+}
+
 void StereoSpectra::computePowers()
 {
     const Powers destinations { powers[left].data(), powers[right].data(), powers[mid].data(), powers[side].data() };

@@ -57,6 +57,9 @@ public:
     void advanceAnalysis();
     void finishAnalysis();
 
+    /** Drops the samples gathered and the analysis under way, without a word to the receiver. */
+    void restart();
+
     /** The spectra that the last analysis computed. */
     [[nodiscard]] Selection getComputed() const { return computed; }
 

@@ -31,10 +31,10 @@ void vantoril::registerAnalyser()
         registry->add (analyser);
 }
 
-void vantoril::setSampleRate (double newRate)
+void vantoril::prepare (double sampleRate, int maximumBlockSize)
 {
-    getSettings().setSampleRate (newRate);
-    analyser.setSampleRate (newRate);
+    getSettings().setSampleRate (sampleRate);
+    analyser.prepare (sampleRate, maximumBlockSize);
 }
 
 std::unique_ptr<juce::Component> vantoril::createUI()

@@ -10,7 +10,7 @@ namespace kerv
 
 /** The model of one instance: its analyser, registered with the others of its group, and its references to them.
 
-    Message thread, except for setSampleRate().
+    Message thread, except for prepare().
 */
 class vantoril final : public virtual XmlAble, public PropertySource, public UISource
 {
@@ -27,7 +27,8 @@ public:
     [[nodiscard]] SimpleNamableObject& getInstanceNameObject() { return analyser.getInstanceNameObject(); }
     [[nodiscard]] double getLogBase() const { return getSettings().getLogBase(); }
 
-    void setSampleRate (double newRate);
+    /** Starts a new stream for the analyser. Not while it collects. */
+    void prepare (double sampleRate, int maximumBlockSize);
 
     [[nodiscard]] std::unique_ptr<juce::Component> createUI() override;
     [[nodiscard]] Components getPropertyComponents() override;

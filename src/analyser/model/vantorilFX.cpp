@@ -19,7 +19,7 @@ vantorilFX::vantorilFX() : MultiFXChainElement (0)
 void vantorilFX::prepare (double newSampleRate, int blockSize)
 {
     MultiFXChainElement::prepare (newSampleRate, blockSize);
-    model.setSampleRate (newSampleRate);
+    model.prepare (newSampleRate, blockSize);
 }
 
 void vantorilFX::addPropertySections (juce::PropertyPanel& panel)

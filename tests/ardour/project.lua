@@ -19,17 +19,41 @@ local function create_project()
     end
 end
 
--- The meter stands behind the insert, and the backend plays its tone at -18 dB.
-local function tone_arrives(track)
-    for _ = 1, 300 do
-        if math.abs(track:peak_meter():meter_level(0, ARDOUR.MeterType.MeterPeak) + 18) < 0.1 then
-            return true
-        end
+-- The backend's tone at -18 dB has a whole number of samples to a period, drawn anew for each port at every start, and
+-- so short a period may be drawn that no sample meets the crest: at six samples the peak is 1.25 dB lower. A peak
+-- meter that falls off between blocks dips further. So the tone is measured in front of the insert and behind it,
+-- each time as the highest peak of each channel over a second of audio.
+local function highest_peaks(track, point)
+    local meter = track:peak_meter()
+    track:set_meter_point(point)
 
-        sleep(0.1)
+    -- The first round lets the new meter point take effect.
+    for _, seconds in ipairs({ 0.2, 1 }) do
+        meter:reset_max()
+        local start, deadline = Session:transport_sample(), os.time() + 30
+
+        while Session:transport_sample() - start < seconds * Session:nominal_sample_rate() do
+            assert(os.time() < deadline, "the transport does not move")
+            sleep(0.05)
+        end
     end
 
-    return false
+    return { meter:meter_level(0, ARDOUR.MeterType.MeterMaxPeak), meter:meter_level(1, ARDOUR.MeterType.MeterMaxPeak) }
+end
+
+local function tone_leaves_as_it_came(track)
+    local input = highest_peaks(track, ARDOUR.MeterPoint.MeterInput)
+    local output = highest_peaks(track, ARDOUR.MeterPoint.MeterPreFader)
+
+    for channel = 1, 2 do
+        if input[channel] < -19.5 or math.abs(output[channel] - input[channel]) > 0.1 then
+            print(string.format("channel %d: %.3f dB in front of the insert, %.3f dB behind it", channel - 1,
+                                input[channel], output[channel]))
+            return false
+        end
+    end
+
+    return true
 end
 
 if snapshot == "saved" then
@@ -47,7 +71,7 @@ for name in pairs(formats) do
     assert(not insert:isnil() and insert:active(), "no instance runs as " .. name)
     assert(insert:to_insert():plugin(0):maker() == "Kervworks", "the vendor is wrong as " .. name)
 
-    assert(tone_arrives(track), "the tone does not leave as it came as " .. name)
+    assert(tone_leaves_as_it_came(track), "the tone does not leave as it came as " .. name)
 end
 
 Session:request_stop(false, false, ARDOUR.TransportRequestSource.TRS_UI)

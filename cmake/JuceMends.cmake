@@ -153,11 +153,15 @@ vantoril_mend_juce(juce_audio_plugin_client/VST/juce_VST_Wrapper.cpp
     "const bool isMidiEffect = processor->isMidiEffect(); if (numSamples > blockSize * 2) { blockSize = numSamples; deleteTempChannels(); }"
 
     # The first thread to call in becomes the message thread, and so does each that gives an editor its idle turn. So
-    # too each that calls in while another drives the events: it may be the thread that the host keeps for the VST 2.4
-    # editors, which builds them, or the main one, which may wait for the message manager's lock here.
-    TIMES 6
-    "SharedResourcePointer<HostDrivenEventLoop> hostDrivenEventLoop;"
-    "SharedResourcePointer<HostDrivenEventLoop> hostDrivenEventLoop; MessageManager::getInstance()->setCurrentThreadAsMessageThread();"
+    # too each that calls in while another drives the events, at the four editor calls that other systems make under the
+    # message manager's lock: it may be the thread that the host keeps for the VST 2.4 editors, which builds them, or
+    # the main one, which may wait for the message manager's lock there. Making an instance is no such call: a host's
+    # loading thread would keep the messages when it ends.
+    TIMES 4
+    "SharedResourcePointer<HostDrivenEventLoop> hostDrivenEventLoop;
+       #else"
+    "SharedResourcePointer<HostDrivenEventLoop> hostDrivenEventLoop; MessageManager::getInstance()->setCurrentThreadAsMessageThread();
+       #else"
 
     # See the hand-back of the message thread above.
     "SharedResourcePointer<HostDrivenEventLoop> hostEventLoop;"

@@ -258,5 +258,49 @@ TEST_F (TogetherOnScreen, TheHostQuitsAfterItsEditorThreadHasGone)
     }
 }
 
+TEST_F (TogetherOnScreen, TheHostDeletesAnInstanceThatItsLoadingThreadMade)
+{
+    for (const auto shown : { Format::vst3, Format::vst2 })
+    {
+        for (const auto loaded : { Format::vst3, Format::vst2 })
+        {
+            SCOPED_TRACE (testing::PrintToString (std::pair (shown, loaded)));
+
+            EditorWindow window ("shown");
+            const auto editorHolder = createSmall (shown);
+            editorHolder->openEditor (window);
+            ASSERT_TRUE (waitForPaint (*editorHolder, window));
+
+            // Whether the loading thread ends as the message thread depends on whether the main loop dispatched
+            // anything after it called in, so a few rounds are needed for the fault to show.
+            for (int round = 0; round < 12; ++round)
+            {
+                SCOPED_TRACE (round);
+                std::unique_ptr<HostedPlugin> plugin;
+                std::atomic<bool> isLoaded = false;
+
+                {
+                    const HangGuard guard ("making an instance on a loading thread");
+
+                    // The main loop goes on meanwhile, as a host's does, and delivers what the loading thread waits
+                    // for.
+                    std::thread loading (
+                        [&]
+                        {
+                            plugin = HostedPlugin::create (loaded);
+                            isLoaded = true;
+                        });
+                    EXPECT_TRUE (idleUntil (*editorHolder, [&] { return isLoaded.load(); }));
+                    loading.join();
+                }
+
+                const HangGuard guard ("deleting an instance made on a loading thread, round " + std::to_string (round)
+                                       + " of " + testing::PrintToString (std::pair (shown, loaded)));
+                plugin.reset();
+            }
+        }
+    }
+}
+
 } // namespace
 } // namespace kerv::test

@@ -79,11 +79,11 @@ vantoril_mend_juce(juce_audio_processors/format_types/juce_VST3Common.h
 vantoril_mend_juce(juce_audio_plugin_client/VST3/juce_VST3_Wrapper.cpp
     # On Linux each wrapper stops JUCE's message thread for its editors and starts it again afterwards, unaware of the
     # other. With both in one library, two threads would deliver messages at once. This one now shares the VST 2.4
-    # wrapper's counted hold on the thread.
+    # wrapper's counted hold on the thread, and takes the messages under the lock of the VST 2.4 side's hand-back.
     "AttachedEventLoop attachedEventLoop;"
     "AttachedEventLoop attachedEventLoop; std::optional<SharedResourcePointer<HostDrivenEventLoop>> hold;"
     "if (! MessageManager::getInstance()->isThisTheMessageThread())"
-    "if (! hold) hold.emplace(); HostDrivenEventLoop::getRunLoopThread() = Thread::getCurrentThreadId(); if (! MessageManager::getInstance()->isThisTheMessageThread())"
+    "if (! hold) hold.emplace(); const ScopedLock handOver (HostDrivenEventLoop::getHandOverLock()); HostDrivenEventLoop::getRunLoopThread() = Thread::getCurrentThreadId(); if (! MessageManager::getInstance()->isThisTheMessageThread())"
     "[this]() { messageThread->start(); }"
     "[this]() { hold.reset(); }"
 
@@ -122,6 +122,7 @@ vantoril_mend_juce(juce_audio_plugin_client/utility/juce_LinuxMessageThread.h
     # message thread, and every wait for the message manager's lock on the host's main thread, as in deleting an
     # instance, would wait for good. The last VST 2.4 editor to close on such a thread hands the messages back to
     # JUCE's thread, which the VST 3 wrapper stops again when its host's run loop calls in.
+    # Whoever takes the messages while JUCE's thread serves stops it first.
     "    void processPendingEvents()"
     "    struct OpenVst2Editor
     {
@@ -137,14 +138,41 @@ vantoril_mend_juce(juce_audio_plugin_client/utility/juce_LinuxMessageThread.h
         return thread;
     }
 
+    /** Taken by every thread that hands the messages over, in either wrapper, so that no two threads start JUCE's
+        thread, nor take the messages from each other, at once. */
+    static CriticalSection& getHandOverLock()
+    {
+        static CriticalSection lock;
+        return lock;
+    }
+
+    /** JUCE's thread may be serving since a hand-back, and would go on delivering beside the caller. */
+    void takeMessages()
+    {
+        const ScopedLock handOver (getHandOverLock());
+
+        if (messageThread->isRunning())
+            messageThread->stop();
+
+        MessageManager::getInstance()->setCurrentThreadAsMessageThread();
+    }
+
     void handBackIfNoVst2EditorIsOpen()
     {
+        const ScopedLock handOver (getHandOverLock());
+
         if (OpenVst2Editor::getCount() == 0 && MessageManager::getInstance()->isThisTheMessageThread()
             && getRunLoopThread() != Thread::getCurrentThreadId() && ! messageThread->isRunning())
             messageThread->start();
     }
 
-    void processPendingEvents()")
+    void processPendingEvents()"
+    "void processPendingEvents()
+    {
+        MessageManager::getInstance()->setCurrentThreadAsMessageThread();"
+    "void processPendingEvents()
+    {
+        takeMessages();")
 
 vantoril_mend_juce(juce_audio_plugin_client/VST/juce_VST_Wrapper.cpp
     # Once two outputs have had the same address, as they may in an empty block, one of them is rendered in a buffer of
@@ -160,7 +188,7 @@ vantoril_mend_juce(juce_audio_plugin_client/VST/juce_VST_Wrapper.cpp
     TIMES 4
     "SharedResourcePointer<HostDrivenEventLoop> hostDrivenEventLoop;
        #else"
-    "SharedResourcePointer<HostDrivenEventLoop> hostDrivenEventLoop; MessageManager::getInstance()->setCurrentThreadAsMessageThread();
+    "SharedResourcePointer<HostDrivenEventLoop> hostDrivenEventLoop; hostDrivenEventLoop->takeMessages();
        #else"
 
     # See the hand-back of the message thread above.

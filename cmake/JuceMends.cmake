@@ -83,7 +83,7 @@ vantoril_mend_juce(juce_audio_plugin_client/VST3/juce_VST3_Wrapper.cpp
     "AttachedEventLoop attachedEventLoop;"
     "AttachedEventLoop attachedEventLoop; std::optional<SharedResourcePointer<HostDrivenEventLoop>> hold;"
     "if (! MessageManager::getInstance()->isThisTheMessageThread())"
-    "if (! hold) hold.emplace(); const ScopedLock handOver (HostDrivenEventLoop::getHandOverLock()); HostDrivenEventLoop::getRunLoopThread() = Thread::getCurrentThreadId(); if (! MessageManager::getInstance()->isThisTheMessageThread())"
+    "if (! hold) hold.emplace(); const ScopedLock handOver (HostDrivenEventLoop::getHandOverLock()); if (! MessageManager::getInstance()->isThisTheMessageThread())"
     "[this]() { messageThread->start(); }"
     "[this]() { hold.reset(); }"
 
@@ -117,11 +117,10 @@ vantoril_mend_juce(juce_audio_plugin_client/utility/juce_LinuxMessageThread.h
     "messageThread->start();"
     "if (! messageThread->isRunning()) messageThread->start();"
 
-    # A host may drive the VST 2.4 editors from a thread of their own, other than the one whose run loop serves the VST 3
-    # editors, and then stop calling it. While a VST 3 editor keeps JUCE's thread stopped, that thread would stay the
-    # message thread, and every wait for the message manager's lock on the host's main thread, as in deleting an
-    # instance, would wait for good. The last VST 2.4 editor to close on such a thread hands the messages back to
-    # JUCE's thread, which the VST 3 wrapper stops again when its host's run loop calls in.
+    # A host may drive the VST 2.4 editors from a thread of their own and then stop calling it. While a VST 3 editor
+    # keeps JUCE's thread stopped, that thread would stay the message thread, and every wait for the message manager's
+    # lock on the host's main thread, as in deleting an instance, would wait for good. The last VST 2.4 editor to close
+    # hands the messages back to JUCE's thread, which the VST 3 wrapper stops again when its host's run loop calls in.
     # Whoever takes the messages while JUCE's thread serves stops it first.
     "    void processPendingEvents()"
     "    struct OpenVst2Editor
@@ -130,13 +129,6 @@ vantoril_mend_juce(juce_audio_plugin_client/utility/juce_LinuxMessageThread.h
         ~OpenVst2Editor() { --getCount(); }
         static std::atomic<int>& getCount() { static std::atomic<int> count { 0 }; return count; }
     };
-
-    /** The thread whose run loop last served a VST 3 editor. */
-    static std::atomic<Thread::ThreadID>& getRunLoopThread()
-    {
-        static std::atomic<Thread::ThreadID> thread { nullptr };
-        return thread;
-    }
 
     /** Taken by every thread that hands the messages over, in either wrapper, so that no two threads start JUCE's
         thread, nor take the messages from each other, at once. */
@@ -162,7 +154,7 @@ vantoril_mend_juce(juce_audio_plugin_client/utility/juce_LinuxMessageThread.h
         const ScopedLock handOver (getHandOverLock());
 
         if (OpenVst2Editor::getCount() == 0 && MessageManager::getInstance()->isThisTheMessageThread()
-            && getRunLoopThread() != Thread::getCurrentThreadId() && ! messageThread->isRunning())
+            && ! messageThread->isRunning())
             messageThread->start();
     }
 
@@ -181,10 +173,10 @@ vantoril_mend_juce(juce_audio_plugin_client/VST/juce_VST_Wrapper.cpp
     "const bool isMidiEffect = processor->isMidiEffect(); if (numSamples > blockSize * 2) { blockSize = numSamples; deleteTempChannels(); }"
 
     # The first thread to call in becomes the message thread, and so does each that gives an editor its idle turn. So
-    # too each that calls in while another drives the events, at the four editor calls that other systems make under the
-    # message manager's lock: it may be the thread that the host keeps for the VST 2.4 editors, which builds them, or
-    # the main one, which may wait for the message manager's lock there. Making an instance is no such call: a host's
-    # loading thread would keep the messages when it ends.
+    # too each that opens, sizes, scales or closes an editor while another thread drives the events, at the four calls
+    # that other systems make under the message manager's lock: a host may build its VST 2.4 editors on a thread of
+    # their own. Making an instance is no such call: a host's loading thread would keep the messages after it ends,
+    # and the next wait for the message manager's lock would wait for good.
     TIMES 4
     "SharedResourcePointer<HostDrivenEventLoop> hostDrivenEventLoop;
        #else"

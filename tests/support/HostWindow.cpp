@@ -62,13 +62,33 @@ void sendToServer (const char* name, Arguments... arguments)
     juce::X11Symbols::getInstance()->xFlush (display);
 }
 
+using FakeButton = int (Display*, unsigned int, Bool, unsigned long);
+
 } // namespace
 
 void clickTheRealPointer()
 {
-    using FakeButton = int (Display*, unsigned int, Bool, unsigned long);
-    sendToServer<FakeButton> ("XTestFakeButtonEvent", 1U, True, 0UL);
-    sendToServer<FakeButton> ("XTestFakeButtonEvent", 1U, False, 0UL);
+    pressTheRealPointer (true);
+    pressTheRealPointer (false);
+}
+
+void moveTheRealPointer (juce::Point<int> position)
+{
+    using FakeMotion = int (Display*, int, int, int, unsigned long);
+    sendToServer<FakeMotion> ("XTestFakeMotionEvent", -1, position.x, position.y, 0UL);
+}
+
+void pressTheRealPointer (bool isDown)
+{
+    sendToServer<FakeButton> ("XTestFakeButtonEvent", 1U, isDown ? True : False, 0UL);
+}
+
+void turnTheRealWheel (bool isAway)
+{
+    // X reports the wheel as the press and release of a button of its own for each direction.
+    const auto button = isAway ? 4U : 5U;
+    sendToServer<FakeButton> ("XTestFakeButtonEvent", button, True, 0UL);
+    sendToServer<FakeButton> ("XTestFakeButtonEvent", button, False, 0UL);
 }
 
 } // namespace kerv::test

@@ -20,7 +20,13 @@ private:
     JUCE_DECLARE_NON_COPYABLE (HostWindow)
 };
 
-/** Clicks the X server's pointer as the user's hand does, so that the server reports it as it reports the user's. */
+/** These work the X server's pointer as the user's hand does, so that the server reports it as it reports the user's.
+ */
 void clickTheRealPointer();
+void moveTheRealPointer (juce::Point<int> position);
+void pressTheRealPointer (bool isDown);
+
+/** One notch away from the user, or towards the user. */
+void turnTheRealWheel (bool isAway);
 
 } // namespace kerv::test

@@ -53,6 +53,11 @@ public:
 
     /** Gives an open editor its turn. To be called every few milliseconds. */
     virtual void idle() {}
+
+    /** How often the plug-in has told the host that its state changed, as each format tells it that its project is no
+        longer as it was saved: setDirty in VST 3, audioMasterUpdateDisplay in VST 2.4. None in AAX's stand-in.
+    */
+    [[nodiscard]] virtual int getStateChangesTold() const { return 0; }
 };
 
 } // namespace kerv::host

@@ -19,6 +19,9 @@ public:
 
     [[nodiscard]] juce::XmlElement& getRoot() const { return *root; }
 
+    /** The settings as a preset file holds them. */
+    [[nodiscard]] const juce::XmlElement& getPreset() const { return findInPreset ({}); }
+
     void setEditorSize (int width, int height);
 
     [[nodiscard]] juce::String getInstanceName() const;

@@ -53,6 +53,8 @@ VstIntPtr Vst2Plugin::answerPlugin (AEffect* caller, int opcode, int index, VstI
             static_cast<Vst2Plugin*> (caller->user)->editorWindow->setSize (index, static_cast<int> (value));
             return 1;
 
+        case audioMasterUpdateDisplay: ++static_cast<Vst2Plugin*> (caller->user)->displayUpdates; return 1;
+
         default: return 0;
     }
 }

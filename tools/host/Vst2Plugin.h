@@ -31,6 +31,7 @@ public:
     void openEditor (EditorWindow& window) override;
     void closeEditor() override;
     void idle() override;
+    [[nodiscard]] int getStateChangesTold() const override { return displayUpdates; }
 
 private:
     struct EffectCloser
@@ -44,6 +45,7 @@ private:
     PluginLibrary library;
     const std::unique_ptr<Vst2::AEffect, EffectCloser> effect;
     EditorWindow* editorWindow = nullptr;
+    std::atomic<int> displayUpdates { 0 };
 };
 
 } // namespace kerv::host

@@ -23,6 +23,7 @@ Vst3Plugin::Vst3Plugin (int numChannels, double sampleRate)
     TUID controllerId {};
     component->getControllerClassId (controllerId);
     controller = createPart<Vst::IEditController> (controllerId);
+    controller->setComponentHandler (&handler);
 
     Connection (component)->connect (Connection (controller));
     Connection (controller)->connect (Connection (component));
@@ -73,6 +74,7 @@ void Vst3Plugin::tearDown()
     processor = nullptr;
     component = nullptr;
 
+    controller->setComponentHandler (nullptr);
     controller->terminate();
     controller = nullptr;
 

@@ -2,6 +2,7 @@
 
 #include "host/HostedPlugin.h"
 #include "host/PluginLibrary.h"
+#include "host/Vst3ComponentHandler.h"
 
 #include <pluginterfaces/vst/ivstaudioprocessor.h>
 #include <pluginterfaces/vst/ivsteditcontroller.h>
@@ -34,6 +35,7 @@ public:
     void openEditor (EditorWindow& window) override;
     void closeEditor() override;
     void idle() override;
+    [[nodiscard]] int getStateChangesTold() const override { return handler.getTimesMarkedDirty(); }
 
 private:
     template <typename Interface>
@@ -43,6 +45,7 @@ private:
 
     PluginLibrary library { PluginLibrary::getBundledFile() };
     Steinberg::Vst::HostApplication application; // counts no references
+    Vst3ComponentHandler handler;
     Steinberg::IPtr<Steinberg::IPluginFactory> factory;
     Steinberg::IPtr<Steinberg::Vst::IComponent> component;
     Steinberg::IPtr<Steinberg::Vst::IAudioProcessor> processor;

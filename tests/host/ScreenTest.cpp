@@ -3,6 +3,8 @@
 #include "editor/shell/OpenGLSupport.h"
 #include "host/PluginLibrary.h"
 #include "host/SavedState.h"
+#include "processor/frame/HostChangeNotice.h"
+#include "support/HostWindow.h"
 
 #include <condition_variable>
 #include <thread>
@@ -148,6 +150,87 @@ TEST_P (EditorOnScreen, TheLibraryUnloadsAndLeavesNoThreadBehind)
         ASSERT_FALSE (isLibraryLoaded());
         ASSERT_EQ (getThreadNames(), threadsBefore);
     }
+}
+
+/** Plays the host's main loop until a notice of the changes so far would have arrived, and answers how many have. */
+[[nodiscard]] int countNotices (HostedPlugin& plugin)
+{
+    const auto deadline = juce::Time::getMillisecondCounterHiRes() + 2 * HostChangeNotice::restMs;
+    EXPECT_TRUE (idleUntil (plugin, [&] { return juce::Time::getMillisecondCounterHiRes() > deadline; }));
+    return plugin.getStateChangesTold();
+}
+
+/** Gives the editor's own loop a few turns for what the pointer has just done. */
+void letTheEditorSee (HostedPlugin& plugin)
+{
+    EXPECT_TRUE (idleUntil (plugin, [turns = 10]() mutable { return --turns == 0; }));
+}
+
+// Where the parts of the editor are at its first size, 900 by 500.
+constexpr juce::Point<int> rangeSlider { 110, 27 }, nextPresetButton { 267, 8 }, graphBottom { 450, 479 };
+
+TEST_P (EditorOnScreen, TellsTheHostOnceOfEachChangeTheUserMakes)
+{
+    if (GetParam() == Format::aax)
+        GTEST_SKIP() << "the stand-in for AAX has no way to be told";
+
+    // Two presets of the settings that the instance has, the first of them loaded.
+    EditorWindow window ("editor");
+    const auto plugin = create();
+    const auto presets = folders.root.getChildFile ("user/KERV/vantoril/presets");
+    SavedState state (*plugin);
+
+    for (const auto* name : { "first.xml", "second.xml" })
+        writeFile (presets.getChildFile (name), state.getPreset().toString());
+
+    state.getRoot()
+        .getChildByName ("presetlistbase")
+        ->setAttribute ("lastfile", presets.getChildFile ("first.xml").getFullPathName());
+    state.restoreInto (*plugin);
+
+    plugin->openEditor (window);
+    ASSERT_TRUE (waitForPaint (*plugin, window));
+    const auto at = [&] (juce::Point<int> place) { return window.getBounds().getPosition() + place; };
+
+    auto block = makeNoise (2, HostedPlugin::blockSize);
+
+    for (int i = 0; i < 200; ++i)
+        plugin->process (block, block);
+
+    EXPECT_EQ (countNotices (*plugin), 0) << "the restore, the editor and the audio";
+
+    const auto rangeBefore = SavedState (*plugin).getSetting ("range");
+    moveTheRealPointer (at (rangeSlider));
+
+    for (int notch = 0; notch < 5; ++notch)
+    {
+        turnTheRealWheel (true);
+        letTheEditorSee (*plugin);
+    }
+
+    EXPECT_EQ (countNotices (*plugin), 1) << "five notches of the wheel";
+    EXPECT_NE (SavedState (*plugin).getSetting ("range"), rangeBefore);
+
+    moveTheRealPointer (at (graphBottom));
+    pressTheRealPointer (true);
+
+    for (int step = 1; step <= 10; ++step)
+    {
+        moveTheRealPointer (at (graphBottom - juce::Point { 0, 8 * step }));
+        letTheEditorSee (*plugin);
+    }
+
+    pressTheRealPointer (false);
+    EXPECT_EQ (countNotices (*plugin), 2) << "a resize in ten steps";
+    EXPECT_EQ (SavedState (*plugin).getRoot().getIntAttribute ("guih"), 420);
+
+    moveTheRealPointer (at (nextPresetButton));
+    clickTheRealPointer();
+    EXPECT_EQ (countNotices (*plugin), 3) << "a preset that changes no setting";
+    EXPECT_EQ (SavedState (*plugin).getRoot().getChildByName ("presetlistbase")->getStringAttribute ("lastfile"),
+               presets.getChildFile ("second.xml").getFullPathName());
+
+    plugin->closeEditor();
 }
 
 KERV_TEST_ALL_FORMATS (EditorOnScreen);

@@ -3,6 +3,8 @@
 #include "support/JuceTest.h"
 #include "support/TestInstance.h"
 
+#include "processor/frame/HostChangeNotice.h"
+
 namespace kerv::test
 {
 namespace
@@ -43,6 +45,33 @@ void setRatio (TestInstance& instance, int ratio)
     const juce::ScopedLock lock (instance.getLock());
     instance.getElement().realtimeOversampler.setRatio (ratio);
 }
+
+/** Counts what the host hears of a changed state, as JUCE's wrappers hear it. */
+class HostNoticeCounter final : private juce::AudioProcessorListener
+{
+public:
+    explicit HostNoticeCounter (juce::AudioProcessor& processor) : watched (processor) { watched.addListener (this); }
+    ~HostNoticeCounter() override { watched.removeListener (this); }
+
+    /** Waits as long as a notice takes to arrive, and answers how many have since the last call. */
+    int take()
+    {
+        const auto until = juce::Time::getMillisecondCounter() + 2 * HostChangeNotice::restMs;
+        EXPECT_TRUE (deliverMessagesUntil ([until] { return juce::Time::getMillisecondCounter() > until; }));
+        return std::exchange (count, 0);
+    }
+
+private:
+    void audioProcessorChanged (juce::AudioProcessor*, const ChangeDetails& details) override
+    {
+        count += details.nonParameterStateChanged ? 1 : 0;
+    }
+
+    void audioProcessorParameterChanged (juce::AudioProcessor*, int, float) override {}
+
+    juce::AudioProcessor& watched;
+    int count = 0;
+};
 
 using FrameTest = JuceTest;
 
@@ -115,6 +144,37 @@ TEST_F (FrameTest, AnElementsParametersReachTheHostAndThePresets)
     instance.getProduct().addPropertySections (panel);
     EXPECT_EQ (panel.getSectionNames().joinIntoString (", "),
                "global settings, other, realtime oversampling, offline oversampling");
+}
+
+TEST_F (FrameTest, TheHostHearsOfEachChangeOnceAndNotOfItsOwnRestore)
+{
+    TestInstance instance;
+    auto& history = instance.getHistory();
+    auto& range = instance.getSettings().range;
+    HostNoticeCounter notices (instance);
+
+    instance.getPresets().takeSnapshot();
+    const auto chunk = instance.saveChunk();
+    EXPECT_EQ (notices.take(), 0) << "a snapshot taken";
+
+    const std::vector<std::pair<const char*, std::function<void()>>> changes {
+        { "a step", [&] { range.setValue (60.0, &history, "range"); } },
+        { "its undo", [&] { history.undo(); } },
+        { "its redo", [&] { history.redo(); } },
+        { "a snapshot loaded", [&] { instance.getPresets().loadSnapshot (0, &history); } },
+        { "the bypass", [&] { instance.setBypassed (true); } },
+        { "a reset", [&] { instance.resetState(); } },
+    };
+
+    for (const auto& [name, change] : changes)
+    {
+        change();
+        EXPECT_EQ (notices.take(), 1) << name;
+    }
+
+    instance.restoreChunk (chunk);
+    EXPECT_EQ (notices.take(), 0) << "the host's own restore";
+    EXPECT_EQ (range.getValue(), 30.0);
 }
 
 TEST_F (FrameTest, AVariableDelayStaysInsideItsRing)

@@ -31,10 +31,16 @@ KERVFrame::KERVFrame()
     setApplicationCommandManagerToWatch (this);
     getKeyMappings()->addChangeListener (this);
     copyKeyMappings();
+    history.addChangeListener (this);
 }
 
 KERVFrame::~KERVFrame()
 {
+    if (product != nullptr)
+        if (auto* presets = product->getPresetList())
+            presets->removeListener (*this);
+
+    history.removeChangeListener (this);
     getKeyMappings()->removeChangeListener (this);
     discardModalContent();
     pluginParameters.clearQuick();
@@ -43,12 +49,16 @@ KERVFrame::~KERVFrame()
 void KERVFrame::adoptProduct (std::unique_ptr<Product> newProduct)
 {
     product = std::move (newProduct);
+
+    if (auto* presets = product->getPresetList())
+        presets->addListener (*this);
 }
 
 void KERVFrame::setBypassed (bool shouldBeBypassed)
 {
     bypassed = shouldBeBypassed;
     sendChangeMessage();
+    hostNotice.changed();
 }
 
 bool KERVFrame::resetState()
@@ -62,10 +72,20 @@ bool KERVFrame::resetState()
 
     history.clear();
     dispatchPendingMessages();
+    hostNotice.changed();
     return true;
 }
 
 void KERVFrame::setEditorSize (EditorSize newSize)
+{
+    const auto before = getEditorSize();
+    storeEditorSize (newSize);
+
+    if (getEditorSize() != before)
+        hostNotice.changed();
+}
+
+void KERVFrame::storeEditorSize (EditorSize newSize)
 {
     guiw = clampEditorSide (newSize.width);
     guih = clampEditorSide (newSize.height);
@@ -81,6 +101,28 @@ void KERVFrame::notifyHost (int parameterIndex)
 {
     if (pluginParameters.getParameter (parameterIndex) != nullptr)
         sendParamChangeMessageToListeners (parameterIndex, getParameter (parameterIndex));
+}
+
+// JUCE's VST 3 wrapper marks the project changed. Its VST 2.4 wrapper tells the host only of a changed program, which
+// the one program that holds all the settings has been.
+void KERVFrame::tellHostOfChange()
+{
+    updateHostDisplay (ChangeDetails().withNonParameterStateChanged (true).withProgramChanged (true));
+}
+
+// A restore clears the history, and the host knows the state it has just given.
+void KERVFrame::changeListenerCallback (juce::ChangeBroadcaster* source)
+{
+    if (source != &history)
+        copyKeyMappings();
+    else if (history.canUndo() || history.canRedo())
+        hostNotice.changed();
+}
+
+void KERVFrame::presetChanged (PresetListBase*, const juce::XmlElement*, KERVHistory* recordedIn)
+{
+    if (recordedIn != nullptr)
+        hostNotice.changed();
 }
 
 //======================================================================================================================
@@ -114,7 +156,7 @@ void KERVFrame::setStateFromXml (const juce::XmlElement& root)
 // the audio thread uses takes the frame lock.
 void KERVFrame::readState (const juce::XmlElement& root)
 {
-    setEditorSize ({ root.getIntAttribute (widthKey, guiw), root.getIntAttribute (heightKey, guih) });
+    storeEditorSize ({ root.getIntAttribute (widthKey, guiw), root.getIntAttribute (heightKey, guih) });
     setId (juce::Uuid (root.getStringAttribute (instanceIdKey, getId().toString())));
 
     if (const auto* first = root.getFirstChildElement())

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "foundation/model/PresetListListener.h"
 #include "foundation/model/Saved.h"
 #include "foundation/ui/LayoutStore.h"
 #include "foundation/ui/LumetLook.h"
 #include "processor/frame/AudioProcessorLight.h"
+#include "processor/frame/HostChangeNotice.h"
 #include "processor/frame/Product.h"
 #include "processor/frame/StateHandOver.h"
 
@@ -11,7 +13,8 @@ namespace kerv
 {
 
 /** What every product needs around its audio: the lock, the undo history, the bypass, the saved state, and whatever
-    must outlive an editor. Its change message tells the editor that one of these has changed.
+    must outlive an editor. Its change message tells the editor that one of these has changed; the host hears of each
+    change the user makes to the saved state (HostChangeNotice), since it sees no parameters that would tell it.
 
     It is built and destroyed with the message manager locked, and needs a product before a host sees it. The state can
     be saved and restored on any thread.
@@ -22,12 +25,15 @@ class KERVFrame : public AudioProcessorLight,
                   public juce::MenuBarModel,
                   public PropertySource,
                   public LayoutStore,
-                  private juce::ChangeListener
+                  private juce::ChangeListener,
+                  private PresetListListener
 {
 public:
     struct EditorSize
     {
         int width, height;
+
+        [[nodiscard]] bool operator== (const EditorSize&) const = default;
     };
 
     /** Far beyond any screen, and still small enough to be painted. */
@@ -49,6 +55,7 @@ public:
     /** Resets the product and forgets the history. */
     bool resetState();
 
+    /** The editor's own size, which the user has changed where it differs. */
     void setEditorSize (EditorSize newSize);
     [[nodiscard]] EditorSize getEditorSize() const { return { guiw, guih }; }
 
@@ -88,7 +95,13 @@ private:
                                                                  const juce::XmlElement& restored) const;
     void readKeyMappings (const juce::XmlElement& stored);
     void copyKeyMappings();
-    void changeListenerCallback (juce::ChangeBroadcaster*) override { copyKeyMappings(); }
+    void storeEditorSize (EditorSize newSize);
+    void tellHostOfChange();
+
+    void changeListenerCallback (juce::ChangeBroadcaster* source) override;
+
+    /** A preset or snapshot loaded with a history is the user's; it may change no setting, but it names the preset. */
+    void presetChanged (PresetListBase*, const juce::XmlElement*, KERVHistory* recordedIn) override;
 
     const LumetLook::Ptr look = LumetLook::getInstance();
     juce::CriticalSection frameLock;
@@ -98,6 +111,7 @@ private:
     /** JUCE can write its key mappings on the message thread only. */
     Saved<std::unique_ptr<juce::XmlElement>> keyMappingsXml;
     StateHandOver stateHandOver;
+    HostChangeNotice hostNotice { [this] { tellHostOfChange(); } };
 
     std::atomic<int> guiw { 900 }, guih { 500 };
     std::atomic<bool> bypassed { false };

@@ -5,6 +5,14 @@ namespace kerv::host
 
 using namespace Vst2;
 
+namespace
+{
+
+// By the number that hosts have it under, since the header that the plug-in is built on may give a wrong one.
+constexpr int updateDisplayAsHostsKnowIt = 42;
+
+} // namespace
+
 Vst2Plugin::Vst2Plugin (int numChannels, const juce::File& file, double sampleRate)
     : library (file),
       effect (library.getEntry<AEffect*(audioMasterCallback)> ("VSTPluginMain") (answerPlugin))
@@ -53,7 +61,7 @@ VstIntPtr Vst2Plugin::answerPlugin (AEffect* caller, int opcode, int index, VstI
             static_cast<Vst2Plugin*> (caller->user)->editorWindow->setSize (index, static_cast<int> (value));
             return 1;
 
-        case audioMasterUpdateDisplay: ++static_cast<Vst2Plugin*> (caller->user)->displayUpdates; return 1;
+        case updateDisplayAsHostsKnowIt: ++static_cast<Vst2Plugin*> (caller->user)->displayUpdates; return 1;
 
         default: return 0;
     }

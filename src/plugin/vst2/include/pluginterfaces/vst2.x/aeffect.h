@@ -7,6 +7,7 @@
 #define effSetBypass fstPlaceholderSetBypass
 #define effGetTailSize fstPlaceholderGetTailSize
 #define audioMasterIOChanged fstPlaceholderIOChanged
+#define audioMasterUpdateDisplay fstPlaceholderUpdateDisplay
 #define VstSpeakerArrangement FstSpeakerArrangement
 #define kVstSmpteValid fstSmpteValid
 
@@ -17,12 +18,14 @@
 #undef effSetBypass
 #undef effGetTailSize
 #undef audioMasterIOChanged
+#undef audioMasterUpdateDisplay
 #undef VstSpeakerArrangement
 #undef kVstSmpteValid
 
 inline constexpr auto effSetBypass = static_cast<t_fstPluginOpcode> (44);
 inline constexpr auto effGetTailSize = static_cast<t_fstPluginOpcode> (52);
 inline constexpr auto audioMasterIOChanged = static_cast<t_fstHostOpcode> (13);
+inline constexpr auto audioMasterUpdateDisplay = static_cast<t_fstHostOpcode> (42);
 
 /** FST only guesses where the time code stands in a host's time info. We need none, so it never counts as valid. */
 inline constexpr int kVstSmpteValid = 0;

@@ -160,10 +160,19 @@ TEST_P (EditorOnScreen, TheLibraryUnloadsAndLeavesNoThreadBehind)
     return plugin.getStateChangesTold();
 }
 
-/** Gives the editor's own loop a few turns for what the pointer has just done. */
-void letTheEditorSee (HostedPlugin& plugin)
+/** Plays the host's main loop until the editor has done what the pointer asked. Meanwhile the pointer trembles by a
+    pixel, as a hand does: a connection to the server that read an event while it painted shows it only with the next.
+*/
+[[nodiscard]] bool waitForTheEditor (HostedPlugin& plugin, juce::Point<int> pointer,
+                                     const std::function<bool()>& isDone)
 {
-    EXPECT_TRUE (idleUntil (plugin, [turns = 10]() mutable { return --turns == 0; }));
+    int turn = 0;
+    return idleUntil (plugin,
+                      [&]
+                      {
+                          moveTheRealPointer (pointer + juce::Point { ++turn % 2, 0 });
+                          return isDone();
+                      });
 }
 
 // Where the parts of the editor are at its first size, 900 by 500.
@@ -179,6 +188,9 @@ TEST_P (EditorOnScreen, TellsTheHostOnceOfEachChangeTheUserMakes)
     const auto plugin = create();
     const auto presets = folders.root.getChildFile ("user/KERV/vantoril/presets");
     SavedState state (*plugin);
+
+    // The graph paints seldom, so that even a slow build reads the pointer on its turns.
+    state.setSetting ("refreshRate", 1.0);
 
     for (const auto* name : { "first.xml", "second.xml" })
         writeFile (presets.getChildFile (name), state.getPreset().toString());
@@ -199,36 +211,42 @@ TEST_P (EditorOnScreen, TellsTheHostOnceOfEachChangeTheUserMakes)
 
     EXPECT_EQ (countNotices (*plugin), 0) << "the restore, the editor and the audio";
 
-    const auto rangeBefore = SavedState (*plugin).getSetting ("range");
+    // Each edit is waited for until the editor has made it, so that a slow build makes them no further apart.
+    const auto range = [&] { return SavedState (*plugin).getSetting ("range"); };
     moveTheRealPointer (at (rangeSlider));
 
     for (int notch = 0; notch < 5; ++notch)
     {
+        const auto before = range();
         turnTheRealWheel (true);
-        letTheEditorSee (*plugin);
+        ASSERT_TRUE (waitForTheEditor (*plugin, at (rangeSlider), [&] { return range() != before; }))
+            << "notch " << notch;
     }
 
     EXPECT_EQ (countNotices (*plugin), 1) << "five notches of the wheel";
-    EXPECT_NE (SavedState (*plugin).getSetting ("range"), rangeBefore);
 
+    const auto height = [&] { return SavedState (*plugin).getRoot().getIntAttribute ("guih"); };
     moveTheRealPointer (at (graphBottom));
     pressTheRealPointer (true);
 
     for (int step = 1; step <= 10; ++step)
     {
-        moveTheRealPointer (at (graphBottom - juce::Point { 0, 8 * step }));
-        letTheEditorSee (*plugin);
+        const auto place = at (graphBottom - juce::Point { 0, 8 * step });
+        moveTheRealPointer (place);
+        ASSERT_TRUE (waitForTheEditor (*plugin, place, [&] { return height() == 500 - 8 * step; })) << "step " << step;
     }
 
     pressTheRealPointer (false);
     EXPECT_EQ (countNotices (*plugin), 2) << "a resize in ten steps";
-    EXPECT_EQ (SavedState (*plugin).getRoot().getIntAttribute ("guih"), 420);
+
+    const auto second = presets.getChildFile ("second.xml").getFullPathName();
+    const auto lastFile = [&]
+    { return SavedState (*plugin).getRoot().getChildByName ("presetlistbase")->getStringAttribute ("lastfile"); };
 
     moveTheRealPointer (at (nextPresetButton));
     clickTheRealPointer();
+    ASSERT_TRUE (waitForTheEditor (*plugin, at (nextPresetButton), [&] { return lastFile() == second; }));
     EXPECT_EQ (countNotices (*plugin), 3) << "a preset that changes no setting";
-    EXPECT_EQ (SavedState (*plugin).getRoot().getChildByName ("presetlistbase")->getStringAttribute ("lastfile"),
-               presets.getChildFile ("second.xml").getFullPathName());
 
     plugin->closeEditor();
 }

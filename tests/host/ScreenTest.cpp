@@ -183,6 +183,9 @@ TEST_P (EditorOnScreen, TellsTheHostOnceOfEachChangeTheUserMakes)
     if (GetParam() == Format::aax)
         GTEST_SKIP() << "the stand-in for AAX has no way to be told";
 
+    // The real pointer is worked through this process's own JUCE, which must be shut down again.
+    const juce::ScopedJuceInitialiser_GUI juceForThePointer;
+
     // Two presets of the settings that the instance has, the first of them loaded.
     EditorWindow window ("editor");
     const auto plugin = create();

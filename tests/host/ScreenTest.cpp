@@ -214,32 +214,27 @@ TEST_P (EditorOnScreen, TellsTheHostOnceOfEachChangeTheUserMakes)
 
     EXPECT_EQ (countNotices (*plugin), 0) << "the restore, the editor and the audio";
 
-    // Each edit is waited for until the editor has made it, so that a slow build makes them no further apart.
-    const auto range = [&] { return SavedState (*plugin).getSetting ("range"); };
+    // The events of each change come at once, which a slow build reads as fast as a quick one. The frame's own test
+    // has them come a moment apart.
+    const auto rangeBefore = SavedState (*plugin).getSetting ("range");
     moveTheRealPointer (at (rangeSlider));
 
     for (int notch = 0; notch < 5; ++notch)
-    {
-        const auto before = range();
         turnTheRealWheel (true);
-        ASSERT_TRUE (waitForTheEditor (*plugin, at (rangeSlider), [&] { return range() != before; }))
-            << "notch " << notch;
-    }
 
+    ASSERT_TRUE (waitForTheEditor (*plugin, at (rangeSlider),
+                                   [&] { return SavedState (*plugin).getSetting ("range") != rangeBefore; }));
     EXPECT_EQ (countNotices (*plugin), 1) << "five notches of the wheel";
 
-    const auto height = [&] { return SavedState (*plugin).getRoot().getIntAttribute ("guih"); };
     moveTheRealPointer (at (graphBottom));
     pressTheRealPointer (true);
 
     for (int step = 1; step <= 10; ++step)
-    {
-        const auto place = at (graphBottom - juce::Point { 0, 8 * step });
-        moveTheRealPointer (place);
-        ASSERT_TRUE (waitForTheEditor (*plugin, place, [&] { return height() == 500 - 8 * step; })) << "step " << step;
-    }
+        moveTheRealPointer (at (graphBottom - juce::Point { 0, 8 * step }));
 
     pressTheRealPointer (false);
+    ASSERT_TRUE (waitForTheEditor (*plugin, at (graphBottom - juce::Point { 0, 80 }),
+                                   [&] { return SavedState (*plugin).getRoot().getIntAttribute ("guih") == 420; }));
     EXPECT_EQ (countNotices (*plugin), 2) << "a resize in ten steps";
 
     const auto second = presets.getChildFile ("second.xml").getFullPathName();

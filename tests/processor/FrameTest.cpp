@@ -157,8 +157,33 @@ TEST_F (FrameTest, TheHostHearsOfEachChangeOnceAndNotOfItsOwnRestore)
     const auto chunk = instance.saveChunk();
     EXPECT_EQ (notices.take(), 0) << "a snapshot taken";
 
+    // As the notches of the wheel or the sizes of a drag come.
+    const auto aMomentLater = []
+    {
+        const auto until = juce::Time::getMillisecondCounter() + HostChangeNotice::restMs / 4;
+        EXPECT_TRUE (deliverMessagesUntil ([until] { return juce::Time::getMillisecondCounter() > until; }));
+    };
+
     const std::vector<std::pair<const char*, std::function<void()>>> changes {
         { "a step", [&] { range.setValue (60.0, &history, "range"); } },
+        { "five steps a moment apart",
+          [&]
+          {
+              for (int step = 1; step <= 5; ++step)
+              {
+                  range.setValue (60.0 - step, &history, "range");
+                  aMomentLater();
+              }
+          } },
+        { "ten sizes a moment apart",
+          [&]
+          {
+              for (int step = 1; step <= 10; ++step)
+              {
+                  instance.setEditorSize ({ 900, 500 - 8 * step });
+                  aMomentLater();
+              }
+          } },
         { "its undo", [&] { history.undo(); } },
         { "its redo", [&] { history.redo(); } },
         { "a snapshot loaded", [&] { instance.getPresets().loadSnapshot (0, &history); } },

@@ -167,6 +167,13 @@ void MultiFXChainElement::samplerChanged()
             listener->elementLatencyChanged();
 }
 
+void MultiFXChainElement::reportChangeOutsideHistory()
+{
+    for (auto i = listeners.size(); --i >= 0;)
+        if (auto* listener = listeners[i])
+            listener->elementChangedOutsideHistory();
+}
+
 //======================================================================================================================
 void MultiFXChainElement::Slot::upsample (std::span<const float> first, std::span<const float> second)
 {

@@ -35,6 +35,9 @@ public:
         virtual ~Listener() = default;
 
         virtual void elementLatencyChanged() = 0;
+
+        /** A change that the saved state carries and the history does not record. Message thread. */
+        virtual void elementChangedOutsideHistory() = 0;
     };
 
     struct ParameterSection
@@ -151,6 +154,9 @@ protected:
 
     /** Has another member of the subclass saved along with the element. */
     void addPersistentPart (XmlAble& part) { persistentParts.add (&part); }
+
+    /** For a change of what the subclass saves that no step of the history records, such as a rename. */
+    void reportChangeOutsideHistory();
 
     void ownerListChanged (List* newList) override;
     void aboutToBeTrashed (KERVHistory* history) override;

@@ -66,6 +66,10 @@ public:
     void setHistoryVisible (bool shouldBeVisible) { historyVisible = shouldBeVisible; }
     [[nodiscard]] virtual bool isHistoryVisible() const { return historyVisible; }
 
+    /** For a change that the saved state carries and the history does not record, which the product reports itself.
+        Message thread; never for a restore. */
+    void changedOutsideHistory() { hostNotice.changed(); }
+
     /** Tells the host the current value of one of its parameters. */
     void notifyHost (int parameterIndex);
     void notifyHost (kerv::Parameter& parameter) { notifyHost (pluginParameters.indexOf (&parameter)); }

@@ -64,6 +64,7 @@ private:
 
     void elementLatencyChanged() override;
     void oversampledRateChanged (double) override { elementLatencyChanged(); }
+    void elementChangedOutsideHistory() override { multiFxFrame.changedOutsideHistory(); }
     void changeListenerCallback (juce::ChangeBroadcaster*) override;
 
     MultiFxFrame& multiFxFrame;

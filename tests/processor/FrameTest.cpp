@@ -1,3 +1,4 @@
+#include "analyser/Channels.h"
 #include "support/AllocationGuard.h"
 #include "support/Buffers.h"
 #include "support/JuceTest.h"
@@ -148,10 +149,14 @@ TEST_F (FrameTest, AnElementsParametersReachTheHostAndThePresets)
 
 TEST_F (FrameTest, TheHostHearsOfEachChangeOnceAndNotOfItsOwnRestore)
 {
-    TestInstance instance;
+    TestInstance instance, other;
     auto& history = instance.getHistory();
     auto& range = instance.getSettings().range;
-    HostNoticeCounter notices (instance);
+    auto& ownSwitches = getSwitches (instance.getModel().getReferences().getMasterReference());
+    auto& nameObject = instance.getModel().getInstanceNameObject();
+    auto& rowInOther = other.getModel().getReferences().addReference (instance.getModel().getAnalyser(), nullptr);
+    const auto ownName = nameObject.getName();
+    HostNoticeCounter notices (instance), othersNotices (other);
 
     instance.getPresets().takeSnapshot();
     const auto chunk = instance.saveChunk();
@@ -189,6 +194,10 @@ TEST_F (FrameTest, TheHostHearsOfEachChangeOnceAndNotOfItsOwnRestore)
         { "a snapshot loaded", [&] { instance.getPresets().loadSnapshot (0, &history); } },
         { "the bypass", [&] { instance.setBypassed (true); } },
         { "a reset", [&] { instance.resetState(); } },
+        // No step of the history records these.
+        { "a channel switched", [&] { ownSwitches.left.setOn (true); } },
+        { "a rename", [&] { nameObject.setName ("drums"); } },
+        { "a rename in another instance's row", [&] { rowInOther.setName ("bass"); } },
     };
 
     for (const auto& [name, change] : changes)
@@ -197,9 +206,13 @@ TEST_F (FrameTest, TheHostHearsOfEachChangeOnceAndNotOfItsOwnRestore)
         EXPECT_EQ (notices.take(), 1) << name;
     }
 
+    EXPECT_EQ (othersNotices.take(), 0) << "a rename of the instance that another one shows";
+
     instance.restoreChunk (chunk);
     EXPECT_EQ (notices.take(), 0) << "the host's own restore";
     EXPECT_EQ (range.getValue(), 30.0);
+    EXPECT_EQ (getChoice (ownSwitches), "m");
+    EXPECT_EQ (nameObject.getName(), ownName);
 }
 
 TEST_F (FrameTest, AVariableDelayStaysInsideItsRing)

@@ -3,6 +3,8 @@
 #include "analyser/model/AnalyserReference.h"
 #include "analyser/model/AnalyzerList.h"
 
+#include <functional>
+
 namespace kerv
 {
 
@@ -37,6 +39,9 @@ public:
     void sync();
 
     void changeListenerCallback (juce::ChangeBroadcaster* source) override;
+
+    /** Called when the user changes what a reference shows, which the history does not record. */
+    std::function<void()> onChoiceChanged;
 
     void writeXmlAttributes (juce::XmlElement& xml, XmlMode mode) const override;
     void readXmlAttributes (const juce::XmlElement& xml, XmlMode mode, KERVHistory* history) override;

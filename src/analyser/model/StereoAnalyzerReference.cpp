@@ -52,8 +52,14 @@ void StereoAnalyzer::Reference::changeListenerCallback (juce::ChangeBroadcaster*
 
     AnalyserReference::changeListenerCallback (source);
 
-    if (source == &switches && isOwn() && Keyboard::getModifiersOfLastEvent().isAltDown())
+    if (source != &switches)
+        return;
+
+    if (isOwn() && Keyboard::getModifiersOfLastEvent().isAltDown())
         copyChoiceToOthers();
+
+    if (auto* list = getOwnerList(); list != nullptr && list->onChoiceChanged != nullptr)
+        list->onChoiceChanged();
 }
 
 void StereoAnalyzer::Reference::copyChoiceToOthers()

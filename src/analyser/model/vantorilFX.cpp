@@ -10,10 +10,34 @@ std::unique_ptr<XmlAbleFactoryProduct> vantorilFX::Factory::create (const juce::
     return std::make_unique<vantorilFX>();
 }
 
-vantorilFX::vantorilFX() : MultiFXChainElement (0)
+vantorilFX::vantorilFX() : MultiFXChainElement (0), knownName (model.getInstanceNameObject().getName())
 {
     if (auto* own = dynamic_cast<StereoAnalyzer::Reference*> (model.getReferences().getMasterReference()))
         ChannelSwitches::setWithoutRules (own->getChannelSwitches().mid, true);
+
+    model.getInstanceNameObject().addChangeListener (this);
+    model.getReferences().onChoiceChanged = [this] { reportChangeOutsideHistory(); };
+}
+
+vantorilFX::~vantorilFX()
+{
+    model.getInstanceNameObject().removeChangeListener (this);
+}
+
+// The name's change message comes after the reading that set it, so only a name that the host lacks is a rename.
+void vantorilFX::changeListenerCallback (juce::ChangeBroadcaster* source)
+{
+    if (source != &model.getInstanceNameObject())
+    {
+        MultiFXChainElement::changeListenerCallback (source);
+        return;
+    }
+
+    if (const auto name = model.getInstanceNameObject().getName(); name != knownName)
+    {
+        knownName = name;
+        reportChangeOutsideHistory();
+    }
 }
 
 void vantorilFX::prepare (double newSampleRate, int blockSize)
@@ -28,6 +52,12 @@ void vantorilFX::addPropertySections (juce::PropertyPanel& panel)
     model.addPropertySections (panel);
 }
 
+void vantorilFX::readIdentity (const juce::XmlElement& preset)
+{
+    model.loadIdentity (preset);
+    knownName = model.getInstanceNameObject().getName();
+}
+
 void vantorilFX::writeXmlAttributes (juce::XmlElement& xml, XmlMode mode) const
 {
     settings.writeXmlAttributes (xml, mode);
@@ -38,6 +68,7 @@ void vantorilFX::readXmlAttributes (const juce::XmlElement& xml, XmlMode mode, K
 {
     settings.readXmlAttributes (xml, mode, history);
     model.loadFromXml (xml, mode, history);
+    knownName = model.getInstanceNameObject().getName();
 }
 
 } // namespace kerv

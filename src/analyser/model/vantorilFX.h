@@ -9,6 +9,7 @@ namespace kerv
 /** The product's one element: it lets the audio pass untouched and has the analyser measure it.
 
     Its saved state is the analyser's alone. "dry", "mono" and the oversamplers have no effect here and are left out.
+    The instance's name and the channels of its references change outside the history, and it reports each change.
 */
 class vantorilFX final : public MultiFXChainElement
 {
@@ -26,6 +27,7 @@ public:
 
     /** A new instance shows the mid curve of its own input. */
     vantorilFX();
+    ~vantorilFX() override;
 
     [[nodiscard]] vantoril& getModel() { return model; }
 
@@ -36,13 +38,19 @@ public:
     [[nodiscard]] std::unique_ptr<juce::Component> createGUI() override { return model.createUI(); }
     void addPropertySections (juce::PropertyPanel& panel) override;
 
-    void readIdentity (const juce::XmlElement& preset) override { model.loadIdentity (preset); }
+    void readIdentity (const juce::XmlElement& preset) override;
     void writeXmlAttributes (juce::XmlElement& xml, XmlMode mode) const override;
     void readXmlAttributes (const juce::XmlElement& xml, XmlMode mode, KERVHistory* history) override;
 
 private:
+    void changeListenerCallback (juce::ChangeBroadcaster* source) override;
+
     vantorilSettings settings;
     vantoril model { {}, settings };
+
+    /** The name that the host already has: as made, as read from a state, or as last reported. Another instance's row
+        may rename this one. */
+    juce::String knownName;
 };
 
 } // namespace kerv

@@ -40,9 +40,9 @@ Vst2Plugin::~Vst2Plugin()
     dispatch (effMainsChanged, 0, 0);
 }
 
-void Vst2Plugin::EffectCloser::operator() (AEffect* effect) const
+void Vst2Plugin::EffectCloser::operator() (AEffect* toClose) const
 {
-    effect->dispatcher (effect, effClose, 0, 0, nullptr, 0.0f);
+    toClose->dispatcher (toClose, effClose, 0, 0, nullptr, 0.0f);
 }
 
 VstIntPtr Vst2Plugin::dispatch (int opcode, int index, VstIntPtr value, void* data, float option)

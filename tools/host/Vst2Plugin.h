@@ -36,7 +36,7 @@ public:
 private:
     struct EffectCloser
     {
-        void operator() (Vst2::AEffect* effect) const;
+        void operator() (Vst2::AEffect* toClose) const;
     };
 
     static Vst2::VstIntPtr answerPlugin (Vst2::AEffect*, int opcode, int index, Vst2::VstIntPtr value, void* data,

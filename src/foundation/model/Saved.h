@@ -16,6 +16,9 @@ namespace kerv
 template <typename Value>
 class Saved
 {
+    // Before its first use: a requires clause, unlike a function body, sees only what is declared above it.
+    static constexpr bool isPointer = std::is_pointer_v<Value> || requires (const Value& pointer) { pointer.get(); };
+
 public:
     Saved() = default;
 
@@ -53,8 +56,6 @@ public:
     }
 
 private:
-    static constexpr bool isPointer = std::is_pointer_v<Value> || requires (const Value& pointer) { pointer.get(); };
-
     [[nodiscard]] auto getPointer() const noexcept
     {
         if constexpr (std::is_pointer_v<Value>)

@@ -6,7 +6,8 @@
 #include "processor/frame/HostChangeNotice.h"
 #include "support/HostWindow.h"
 
-#include <condition_variable>
+#include "support/HangGuard.h"
+
 #include <thread>
 
 namespace kerv::test
@@ -281,45 +282,6 @@ TEST_F (TogetherOnScreen, AnEditorGoesOnWhenOneOfAnotherFormatCloses)
     }
 }
 
-/** Ends the process when the scope is not left in time, since nothing else can stop a thread that waits for good. */
-class HangGuard
-{
-public:
-    explicit HangGuard (std::string stepToName)
-        : step (std::move (stepToName)),
-          watcher (
-              [this]
-              {
-                  std::unique_lock lock (mutex);
-
-                  if (! left.wait_for (lock, std::chrono::seconds (20), [this] { return hasLeft; }))
-                  {
-                      std::cerr << step << " hangs" << std::endl;
-                      std::_Exit (EXIT_FAILURE);
-                  }
-              })
-    {
-    }
-
-    ~HangGuard()
-    {
-        {
-            const std::scoped_lock lock (mutex);
-            hasLeft = true;
-        }
-
-        left.notify_one();
-        watcher.join();
-    }
-
-private:
-    std::string step;
-    std::mutex mutex;
-    std::condition_variable left;
-    bool hasLeft = false;
-    std::thread watcher;
-};
-
 TEST_F (TogetherOnScreen, TheHostQuitsAfterItsEditorThreadHasGone)
 {
     for (const auto closeFirst : { Format::vst3, Format::vst2 })
@@ -350,7 +312,7 @@ TEST_F (TogetherOnScreen, TheHostQuitsAfterItsEditorThreadHasGone)
             if (! keepVst3Editor)
                 plugins[Format::vst3]->closeEditor();
 
-            const HangGuard guard ("deleting the instances");
+            const HangGuard guard ("deleting the instances", std::chrono::seconds (20));
             plugins.erase (closeFirst);
             plugins.clear();
         }
@@ -379,7 +341,7 @@ TEST_F (TogetherOnScreen, TheHostDeletesAnInstanceThatItsLoadingThreadMade)
                 std::atomic<bool> isLoaded = false;
 
                 {
-                    const HangGuard guard ("making an instance on a loading thread");
+                    const HangGuard guard ("making an instance on a loading thread", std::chrono::seconds (20));
 
                     // The main loop goes on meanwhile, as a host's does, and delivers what the loading thread waits
                     // for.
@@ -394,7 +356,8 @@ TEST_F (TogetherOnScreen, TheHostDeletesAnInstanceThatItsLoadingThreadMade)
                 }
 
                 const HangGuard guard ("deleting an instance made on a loading thread, round " + std::to_string (round)
-                                       + " of " + testing::PrintToString (std::pair (shown, loaded)));
+                                           + " of " + testing::PrintToString (std::pair (shown, loaded)),
+                                       std::chrono::seconds (20));
                 plugin.reset();
             }
         }

@@ -1,6 +1,11 @@
 #include "analyser/model/AnalyserSettings.h"
 
+#include "foundation/services/Files.h"
+
+#include "support/FoundInputs.h"
+#include "support/HangGuard.h"
 #include "support/JuceTest.h"
+#include "support/TestInstance.h"
 
 namespace kerv::test
 {
@@ -38,6 +43,20 @@ TEST_F (FrequencyMarksTest, AFileThatExistsIsNeverWrittenWhetherItParsesOrNot)
         EXPECT_EQ (readMarks(), marks) << text;
         EXPECT_EQ (file.loadFileAsString(), text);
     }
+}
+
+TEST_F (FrequencyMarksTest, AFileThatHungTheReaderGivesTheDefaultsAtOnce)
+{
+    const auto found = readFoundDocument ("hang-doctype-in-overlong-forms");
+    ASSERT_TRUE (writeDocument (found, file));
+
+    {
+        const HangGuard guard ("making an instance", std::chrono::seconds (10));
+        TestInstance instance;
+        EXPECT_EQ (instance.getSettings().getMarks(), defaults);
+    }
+
+    EXPECT_EQ (readDocument (file), found);
 }
 
 TEST_F (FrequencyMarksTest, AFailedWriteIsReportedWithoutWaitingForTheUser)

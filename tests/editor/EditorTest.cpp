@@ -9,6 +9,8 @@
 #include "parameters/controls/ParameterAnalyzer.h"
 
 #include "support/FindComponent.h"
+#include "support/FoundInputs.h"
+#include "support/HangGuard.h"
 #include "support/JuceTest.h"
 #include "support/Mouse.h"
 #include "support/TestElement.h"
@@ -266,6 +268,23 @@ TEST_F (EditorTest, ThePresetBarSavesStepsOpensAndShowsChanges)
     EXPECT_EQ (instance->getPresets().getCurrentPresetName(), "b");
     bar.filesDropped ({ folder.getChildFile ("a.xml").getFullPathName() }, 0, 0);
     EXPECT_EQ (slope().getValue(), 1.0);
+}
+
+TEST_F (EditorTest, APresetThatHungTheReaderIsRefusedAtOnce)
+{
+    const auto file = instance->getPresets().getUserFolder().getChildFile ("found.xml");
+    ASSERT_TRUE (writeDocument (readFoundDocument ("hang-doctype-in-overlong-forms"), file));
+    const auto state = instance->saveChunk();
+
+    {
+        const HangGuard guard ("opening a damaged preset", std::chrono::seconds (10));
+        click ("load");
+        dialogs.choose (file);
+        deliverMessages();
+    }
+
+    EXPECT_TRUE (instance->saveChunk() == state);
+    EXPECT_FALSE (instance->getHistory().canUndo());
 }
 
 TEST_F (EditorTest, SnapshotsAreTakenRecalledAndDeleted)

@@ -3,6 +3,7 @@
 #include "foundation/model/XmlAbleFactory.h"
 #include "foundation/services/Files.h"
 
+#include "support/HangGuard.h"
 #include "support/JuceTest.h"
 
 #include <sys/stat.h>
@@ -108,6 +109,67 @@ TEST_F (XmlTest, RefusesBrokenAndBottomlessDocuments)
     const auto pipe = folders.root.getChildFile ("pipe.xml");
     mkfifo (pipe.getFullPathName().toRawUTF8(), 0600);
     EXPECT_EQ (readXmlFile (pipe), nullptr);
+}
+
+TEST_F (XmlTest, TextIsUtf8InItsShortestFormOrElseWindows1252)
+{
+    // An overlong '<' must not become markup behind the back of every check that reads the bytes.
+    for (const auto& [bytes, text] : std::initializer_list<std::pair<std::string_view, const char*>> {
+             { "caf\xc3\xa9 \xf0\x9f\x8e\xb5", "caf\xc3\xa9 \xf0\x9f\x8e\xb5" },
+             { "\xef\xbb\xbf<a/>", "<a/>" },
+             { { "\xff\xfe<\0a\0/\0>\0", 10 }, "<a/>" },
+             { "caf\xe9", "caf\xc3\xa9" },
+             { "\xc0\xbc", "\xc3\x80\xc2\xbc" },
+             { "\xe0\x80\xbc", "\xc3\xa0\xe2\x82\xac\xc2\xbc" },
+             { "\xed\xa0\x80", "\xc3\xad\xc2\xa0\xe2\x82\xac" },
+             { "\xf4\x90\x80\x80", "\xc3\xb4\x07\xe2\x82\xac\xe2\x82\xac" },
+             { "a\xc3", "a\xc3\x83" },
+         })
+        EXPECT_EQ (decodeText (bytes), juce::String::fromUTF8 (text)) << testing::PrintToString (bytes);
+}
+
+/** Spells ASCII in the two-byte form that UTF-8 forbids and JUCE's decoder reads all the same. */
+std::string overlong (std::string_view text)
+{
+    std::string spelt;
+
+    for (const auto c : text)
+        spelt += { static_cast<char> (0xc0 | (c >> 6)), static_cast<char> (0x80 | (c & 0x3f)) };
+
+    return spelt;
+}
+
+std::string repeated (std::string_view text, size_t size)
+{
+    std::string document;
+
+    while (document.size() + text.size() <= size)
+        document += text;
+
+    return document;
+}
+
+TEST_F (XmlTest, ReadsAMegabyteOfAnyShapeWithinASecond)
+{
+    constexpr size_t megabyte = 1 << 20;
+
+    const std::map<std::string, std::string> documents {
+        { "levels in overlong forms", "<a>" + repeated (overlong ("<a>"), megabyte) + "</a>" },
+        { "document types", repeated ("<!DOCTYPE a>", megabyte) + "<a/>" },
+        { "comments", repeated ("<!-- -->", megabyte) + "<a/>" },
+        { "children", "<a>" + repeated ("<b c='1'/>", megabyte) + "</a>" },
+        { "entities", "<a b='" + repeated ("&amp;", megabyte) + "'>" + repeated ("&#x62;", megabyte) + "</a>" },
+        { "text", "<a>" + repeated ("text ", megabyte) + "</a>" },
+    };
+
+    const HangGuard guard ("reading a megabyte", std::chrono::seconds (30));
+
+    for (const auto& [shape, document] : documents)
+    {
+        const auto start = juce::Time::getMillisecondCounterHiRes();
+        std::ignore = readXmlText (document);
+        EXPECT_LT (juce::Time::getMillisecondCounterHiRes() - start, 1000.0) << shape;
+    }
 }
 
 TEST_F (XmlTest, WritingCreatesFoldersAndReportsFailure)

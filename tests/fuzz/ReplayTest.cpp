@@ -2,6 +2,7 @@
 
 #include "foundation/services/Files.h"
 
+#include "support/HangGuard.h"
 #include "support/JuceTest.h"
 
 namespace kerv::test
@@ -20,7 +21,7 @@ TEST_F (ReplayTest, TheFuzzersSeedsAndFindingsAreHarmless)
 
     for (const auto& input : inputs)
     {
-        std::cout << input.getFileName() << std::endl;
+        const HangGuard guard (input.getFileName().toStdString(), std::chrono::seconds (30));
         feedReader (readDocument (input), true);
     }
 }

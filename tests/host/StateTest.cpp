@@ -3,6 +3,9 @@
 #include "host/SavedState.h"
 #include "host/Vst3Plugin.h"
 
+#include "support/FoundInputs.h"
+#include "support/HangGuard.h"
+
 namespace kerv::test
 {
 namespace
@@ -20,6 +23,15 @@ juce::MemoryBlock toBlock (std::string_view bytes)
 std::string toBytes (const juce::MemoryBlock& block)
 {
     return { block.begin(), block.end() };
+}
+
+std::string chunkAround (std::string_view text)
+{
+    juce::MemoryOutputStream chunk;
+    chunk << "VC2!";
+    chunk.writeInt (static_cast<int> (text.size()));
+    chunk.write (text.data(), text.size());
+    return toBytes (chunk.getMemoryBlock());
 }
 
 SavedState createEditedState (HostedPlugin& plugin)
@@ -86,7 +98,10 @@ TEST_P (HostedState, IsNotChangedByADamagedChunk)
         { "a count of zero", "VC2!" + std::string (4, '\0') + whole.substr (8) },
         { "a negative count", "VC2!" + std::string (4, '\xff') + whole.substr (8) },
         { "no XML", whole.substr (0, 8) + std::string (500, '\xfe') },
+        { "a document type in overlong forms", chunkAround (readFoundDocument ("hang-doctype-in-overlong-forms")) },
     };
+
+    const HangGuard guard ("restoring a damaged chunk", std::chrono::seconds (10));
 
     for (const auto& [damage, chunk] : damagedChunks)
     {

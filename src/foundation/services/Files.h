@@ -29,7 +29,7 @@ namespace kerv
 /** Replaces the file in one step, creating missing folders. The old file survives a failure. */
 [[nodiscard]] bool writeDocument (std::string_view bytes, const juce::File& file);
 
-/** Takes UTF-8, UTF-16 with a byte order mark, and anything else as an 8-bit encoding. */
+/** Takes UTF-8 in its standard form, UTF-16 with a byte order mark, and anything else as Windows-1252. */
 [[nodiscard]] juce::String decodeText (std::string_view bytes);
 
 } // namespace kerv

@@ -58,8 +58,9 @@ private:
 
     bool skipDocumentType()
     {
-        const auto hasSubset = rest.find ('[') < rest.find ('>');
-        return skipAside ("<!DOCTYPE", hasSubset ? "]>" : ">");
+        // Only up to its own end: a prologue of many would otherwise cost the square of its length.
+        const auto head = rest.substr (0, rest.find ('>'));
+        return skipAside ("<!DOCTYPE", head.find ('[') != head.npos ? "]>" : ">");
     }
 
     bool skipAside (std::string_view opening, std::string_view closing)

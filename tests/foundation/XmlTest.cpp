@@ -149,6 +149,16 @@ std::string repeated (std::string_view text, size_t size)
     return document;
 }
 
+std::string withNames (size_t size)
+{
+    std::string document = "<a";
+
+    for (auto i = 0; document.size() < size; ++i)
+        document += " n" + std::to_string (i) + "=''";
+
+    return document + "/>";
+}
+
 TEST_F (XmlTest, ReadsAMegabyteOfAnyShapeWithinASecond)
 {
     constexpr size_t megabyte = 1 << 20;
@@ -159,6 +169,7 @@ TEST_F (XmlTest, ReadsAMegabyteOfAnyShapeWithinASecond)
         { "comments", repeated ("<!-- -->", megabyte) + "<a/>" },
         { "children", "<a>" + repeated ("<b c='1'/>", megabyte) + "</a>" },
         { "entities", "<a b='" + repeated ("&amp;", megabyte) + "'>" + repeated ("&#x62;", megabyte) + "</a>" },
+        { "names", withNames (megabyte) },
         { "text", "<a>" + repeated ("text ", megabyte) + "</a>" },
     };
 

@@ -3,6 +3,7 @@
 #include "foundation/services/Files.h"
 
 #include <charconv>
+#include <unordered_set>
 
 namespace kerv
 {
@@ -13,7 +14,14 @@ constexpr int significantDigits = 20;
 constexpr int lineWidth = 60;
 constexpr int maxDepth = 100;
 
-/** Walks the markup ahead of JUCE's parser, which recurses once per level and per entity without any limit. */
+// JUCE keeps every tag and attribute name in one sorted array, so that a document of many names costs the square of
+// their number. Ours use a few dozen.
+constexpr size_t maxNames = 1000;
+
+/** Walks the markup ahead of JUCE's parser, which recurses once per level and per entity without any limit.
+
+    It reads bytes, which are the characters the parser reads, as long as the text is UTF-8 in its shortest form.
+*/
 class MarkupScanner
 {
 public:
@@ -96,7 +104,7 @@ private:
         skip ('<');
         const auto isEndTag = skip ('/');
 
-        while (! rest.empty() && ! rest.starts_with ('<'))
+        while (skipName() && ! rest.empty() && ! rest.starts_with ('<'))
         {
             const auto c = rest.front();
             rest.remove_prefix (1);
@@ -114,6 +122,23 @@ private:
         return {};
     }
 
+    /** Fails once the document holds too many names. */
+    bool skipName()
+    {
+        const auto start = rest;
+        skipWhile (
+            [] (char c)
+            {
+                return ! juce::CharacterFunctions::isWhitespace (c)
+                       && std::string_view ("<>/=\"'").find (c) == std::string_view::npos;
+            });
+
+        if (rest.size() < start.size())
+            names.insert (start.substr (0, start.size() - rest.size()));
+
+        return names.size() <= maxNames;
+    }
+
     bool skip (char c)
     {
         const auto found = rest.starts_with (c);
@@ -124,6 +149,7 @@ private:
     void skipWhile (auto predicate) { rest = { std::ranges::find_if_not (rest, predicate), rest.end() }; }
 
     std::string_view rest;
+    std::unordered_set<std::string_view> names;
 };
 
 } // namespace

@@ -257,6 +257,17 @@ vantoril_mend_juce(juce_events/messages/juce_MessageManager.cpp
     "return thisThread == messageThreadId || thisThread == threadWithLock.get();"
     "return isThisTheMessageThread() || thisThread == threadWithLock.get();")
 
+vantoril_mend_juce(juce_core/xml/juce_XmlDocument.cpp
+    # An attribute's value grew by an exact allocation and a search for its end at each entity and at each run of text
+    # between them, so that a long one cost the square of its length. It is now gathered in a stream and stored once.
+    "auto quote = readNextChar();"
+    "struct GatheredText { explicit GatheredText (String& s) : target (s) {} ~GatheredText() { target += text.toUTF8(); } String& target; MemoryOutputStream text; } gathered (result); auto quote = readNextChar();"
+    "readEntity (result);"
+    "String entity; readEntity (entity); gathered.text << entity;"
+    TIMES 2
+    "result.appendCharPointer (start, input);"
+    "gathered.text.write (start.getAddress(), (size_t) (input.getAddress() - start.getAddress()));")
+
 get_property(mended_files GLOBAL PROPERTY juce_mended_files)
 
 foreach(file IN LISTS mended_files)
@@ -265,7 +276,7 @@ foreach(file IN LISTS mended_files)
 endforeach()
 
 # A relative include looks beside the including file first, so these copies of the modules pick the mended files.
-foreach(module IN ITEMS juce_events juce_gui_basics juce_opengl)
+foreach(module IN ITEMS juce_core juce_events juce_gui_basics juce_opengl)
     file(READ ${JUCE_MODULES_DIR}/${module}/${module}.cpp original)
     vantoril_write_mended_juce(${module}/${module}.cpp "${original}")
     set_source_files_properties(${juce_mended_dir}/${module}/${module}.cpp PROPERTIES

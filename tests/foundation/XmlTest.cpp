@@ -168,7 +168,8 @@ TEST_F (XmlTest, ReadsAMegabyteOfAnyShapeWithinASecond)
         { "document types", repeated ("<!DOCTYPE a>", megabyte) + "<a/>" },
         { "comments", repeated ("<!-- -->", megabyte) + "<a/>" },
         { "children", "<a>" + repeated ("<b c='1'/>", megabyte) + "</a>" },
-        { "entities", "<a b='" + repeated ("&amp;", megabyte) + "'>" + repeated ("&#x62;", megabyte) + "</a>" },
+        { "entities in a value", "<a b='" + repeated ("&zz;", megabyte) + "'/>" },
+        { "entities in text", "<a>" + repeated ("&#x62;&x;", megabyte) + "</a>" },
         { "names", withNames (megabyte) },
         { "text", "<a>" + repeated ("text ", megabyte) + "</a>" },
     };

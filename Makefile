@@ -1,4 +1,5 @@
-# PRESET is one of release, debug, asan and tsan. ONLY narrows tests and benchmarks to a regular expression.
+# PRESET is one of release, debug, asan, tsan and fuzz (clang's build, which `make fuzz` uses). ONLY narrows tests
+# and benchmarks to a regular expression.
 PRESET ?= release
 ONLY ?= .
 JOBS ?= $(shell nproc)

@@ -268,6 +268,19 @@ vantoril_mend_juce(juce_core/xml/juce_XmlDocument.cpp
     "result.appendCharPointer (start, input);"
     "gathered.text.write (start.getAddress(), (size_t) (input.getAddress() - start.getAddress()));")
 
+vantoril_mend_juce(juce_core/text/juce_CharacterFunctions.h
+    # A number's exponent was gathered in an int that overflowed past ten digits, so that 1e4294967297 read as 10. Past
+    # a hundred thousand, where every double is already infinite or zero, further digits no longer count.
+    "exponent = (exponent * 10) + digit;"
+    "if (exponent < 100000) exponent = (exponent * 10) + digit;")
+
+# A header is reached through a copy of the module's header, which picks the mended one beside it. It has a name of its
+# own, since one under JUCE's would stand in front of the original for the entry points, whose search path holds the
+# mended files. Every use of what the header mends is compiled in the module's own source.
+vantoril_mend_juce(juce_core/juce_core.cpp
+    "#include \"juce_core.h\""
+    "#include \"juce_core_mended.h\"")
+
 get_property(mended_files GLOBAL PROPERTY juce_mended_files)
 
 foreach(file IN LISTS mended_files)
@@ -276,9 +289,15 @@ foreach(file IN LISTS mended_files)
 endforeach()
 
 # A relative include looks beside the including file first, so these copies of the modules pick the mended files.
+file(READ ${JUCE_MODULES_DIR}/juce_core/juce_core.h original)
+vantoril_write_mended_juce(juce_core/juce_core_mended.h "${original}")
+
 foreach(module IN ITEMS juce_core juce_events juce_gui_basics juce_opengl)
-    file(READ ${JUCE_MODULES_DIR}/${module}/${module}.cpp original)
-    vantoril_write_mended_juce(${module}/${module}.cpp "${original}")
+    if(NOT ${module}/${module}.cpp IN_LIST mended_files)
+        file(READ ${JUCE_MODULES_DIR}/${module}/${module}.cpp original)
+        vantoril_write_mended_juce(${module}/${module}.cpp "${original}")
+    endif()
+
     set_source_files_properties(${juce_mended_dir}/${module}/${module}.cpp PROPERTIES
         INCLUDE_DIRECTORIES ${JUCE_MODULES_DIR}/${module})
 endforeach()

@@ -111,6 +111,14 @@ TEST_F (XmlTest, RefusesBrokenAndBottomlessDocuments)
     EXPECT_EQ (readXmlFile (pipe), nullptr);
 }
 
+TEST_F (XmlTest, AnExponentTooLongForAnIntIsNotWrappedIntoRange)
+{
+    const auto xml = readXmlText ("<a big='1e4294967297' small='2e-4294967297' usual='2.5e-3'/>");
+    EXPECT_EQ (xml->getDoubleAttribute ("big"), std::numeric_limits<double>::infinity());
+    EXPECT_EQ (xml->getDoubleAttribute ("small"), 0.0);
+    EXPECT_EQ (xml->getDoubleAttribute ("usual"), 2.5e-3);
+}
+
 TEST_F (XmlTest, TextIsUtf8InItsShortestFormOrElseWindows1252)
 {
     // An overlong '<' must not become markup behind the back of every check that reads the bytes.

@@ -171,6 +171,14 @@ TEST_F (XmlTest, ReadsAMegabyteOfAnyShapeWithinASecond)
 {
     constexpr size_t megabyte = 1 << 20;
 
+    // Unoptimised and sanitised builds take several times as long. A cost that grows as the square of the size takes
+    // them minutes.
+#if JUCE_DEBUG
+    constexpr auto limitMs = 10000.0;
+#else
+    constexpr auto limitMs = 1000.0;
+#endif
+
     const std::map<std::string, std::string> documents {
         { "levels in overlong forms", "<a>" + repeated (overlong ("<a>"), megabyte) + "</a>" },
         { "document types", repeated ("<!DOCTYPE a>", megabyte) + "<a/>" },
@@ -182,13 +190,13 @@ TEST_F (XmlTest, ReadsAMegabyteOfAnyShapeWithinASecond)
         { "text", "<a>" + repeated ("text ", megabyte) + "</a>" },
     };
 
-    const HangGuard guard ("reading a megabyte", std::chrono::seconds (30));
+    const HangGuard guard ("reading a megabyte", std::chrono::minutes (2));
 
     for (const auto& [shape, document] : documents)
     {
         const auto start = juce::Time::getMillisecondCounterHiRes();
         std::ignore = readXmlText (document);
-        EXPECT_LT (juce::Time::getMillisecondCounterHiRes() - start, 1000.0) << shape;
+        EXPECT_LT (juce::Time::getMillisecondCounterHiRes() - start, limitMs) << shape;
     }
 }
 

@@ -268,6 +268,12 @@ vantoril_mend_juce(juce_core/xml/juce_XmlDocument.cpp
     "result.appendCharPointer (start, input);"
     "gathered.text.write (start.getAddress(), (size_t) (input.getAddress() - start.getAddress()));")
 
+vantoril_mend_juce(juce_core/xml/juce_XmlElement.cpp
+    # An element after a text gave up the single line that it was written on, and its first child then wrote the lack
+    # of line ends as a line end. Saving a state that had kept such a text read through a null pointer.
+    "lastWasTextNode ? 0 : (indentationLevel + (indentationLevel >= 0 ? 2 : 0))"
+    "lastWasTextNode ? jmin (0, indentationLevel) : (indentationLevel + (indentationLevel >= 0 ? 2 : 0))")
+
 vantoril_mend_juce(juce_core/text/juce_CharacterFunctions.h
     # A number's exponent was gathered in an int that overflowed past ten digits, so that 1e4294967297 read as 10. Past
     # a hundred thousand, where every double is already infinite or zero, further digits no longer count.

@@ -111,6 +111,12 @@ TEST_F (XmlTest, RefusesBrokenAndBottomlessDocuments)
     EXPECT_EQ (readXmlFile (pipe), nullptr);
 }
 
+TEST_F (XmlTest, AnElementAfterATextStaysOnTheSingleLine)
+{
+    const auto* text = "<a>t<b><c/></b></a>";
+    EXPECT_EQ (readXmlText (text)->toString (juce::XmlElement::TextFormat().singleLine().withoutHeader()), text);
+}
+
 TEST_F (XmlTest, AnExponentTooLongForAnIntIsNotWrappedIntoRange)
 {
     const auto xml = readXmlText ("<a big='1e4294967297' small='2e-4294967297' usual='2.5e-3'/>");

@@ -264,6 +264,12 @@ vantoril_mend_juce(juce_core/xml/juce_XmlDocument.cpp
     "struct GatheredText { explicit GatheredText (String& s) : target (s) {} ~GatheredText() { target += text.toUTF8(); } String& target; MemoryOutputStream text; } gathered (result); auto quote = readNextChar();"
     "readEntity (result);"
     "String entity; readEntity (entity); gathered.text << entity;"
+    # Before a run of text, the whitespace and what else stands in front of it are skipped, and then read again as part
+    # of the text. A processing instruction there was skipped the first time only, so the text stopped in front of it
+    # and the same steps began again for ever, as in <a><?x?>t</a>. The text now skips it too.
+    "if (input[1] == '!' && input[2] == '-' && input[3] == '-')"
+    "if (input[1] == '?') { input += 2; auto closeBracket = input.indexOf (CharPointer_ASCII (\"?>\")); if (closeBracket < 0) { setLastError (\"unterminated processing instruction\", false); outOfData = true; return; } input += closeBracket + 2; continue; } if (input[1] == '!' && input[2] == '-' && input[3] == '-')"
+
     TIMES 2
     "result.appendCharPointer (start, input);"
     "gathered.text.write (start.getAddress(), (size_t) (input.getAddress() - start.getAddress()));")

@@ -47,16 +47,19 @@ TEST_F (FrequencyMarksTest, AFileThatExistsIsNeverWrittenWhetherItParsesOrNot)
 
 TEST_F (FrequencyMarksTest, AFileThatHungTheReaderGivesTheDefaultsAtOnce)
 {
-    const auto found = readFoundDocument ("hang-doctype-in-overlong-forms");
-    ASSERT_TRUE (writeDocument (found, file));
-
+    for (const auto* found : foundHangs)
     {
-        const HangGuard guard ("making an instance", std::chrono::seconds (10));
-        TestInstance instance;
-        EXPECT_EQ (instance.getSettings().getMarks(), defaults);
-    }
+        const auto document = readFoundDocument (found);
+        ASSERT_TRUE (writeDocument (document, file));
 
-    EXPECT_EQ (readDocument (file), found);
+        {
+            const HangGuard guard ("making an instance", std::chrono::seconds (10));
+            TestInstance instance;
+            EXPECT_EQ (instance.getSettings().getMarks(), defaults) << found;
+        }
+
+        EXPECT_EQ (readDocument (file), document) << found;
+    }
 }
 
 TEST_F (FrequencyMarksTest, AFailedWriteIsReportedWithoutWaitingForTheUser)

@@ -272,11 +272,13 @@ TEST_F (EditorTest, ThePresetBarSavesStepsOpensAndShowsChanges)
 
 TEST_F (EditorTest, APresetThatHungTheReaderIsRefusedAtOnce)
 {
-    const auto file = instance->getPresets().getUserFolder().getChildFile ("found.xml");
-    ASSERT_TRUE (writeDocument (readFoundDocument ("hang-doctype-in-overlong-forms"), file));
     const auto state = instance->saveChunk();
 
+    for (const auto* found : foundHangs)
     {
+        const auto file = instance->getPresets().getUserFolder().getChildFile (juce::String (found) + ".xml");
+        ASSERT_TRUE (writeDocument (readFoundDocument (found), file));
+
         const HangGuard guard ("opening a damaged preset", std::chrono::seconds (10));
         click ("load");
         dialogs.choose (file);

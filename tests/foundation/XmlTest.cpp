@@ -86,6 +86,7 @@ TEST_F (XmlTest, FactoriesNameFreshProductsAndMayDieFirst)
 TEST_F (XmlTest, ReadsWhatPeopleWriteByHand)
 {
     for (const auto* text : { "<a b='1'/>", "\xef\xbb\xbf<?xml version='1.0' encoding='ISO-8859-1'?>\n<a b=\"1\"></a>",
+                              "<a b='1'><?x?>t<?y?></a>",
                               "<!DOCTYPE a><!-- <c> --><a c='x > y &amp; z' b='1'><![CDATA[<<]]><!-- & --><d/></a>",
                               "<!DOCTYPE a [<!ENTITY e '&e;'>]><a b='1'>&e;</a>", "<a c='caf\xe9' b='1'/>" })
     {

@@ -91,15 +91,17 @@ TEST_P (HostedState, IsNotChangedByADamagedChunk)
     const auto before = toBytes (plugin->getChunk());
     const auto whole = toBytes (createEditedState (*plugin).toChunk());
 
-    const std::map<std::string, std::string> damagedChunks {
+    std::map<std::string, std::string> damagedChunks {
         { "only the header", whole.substr (0, 8) },
         { "cut off", whole.substr (0, whole.size() / 2) },
         { "another magic", "VC3!" + whole.substr (4) },
         { "a count of zero", "VC2!" + std::string (4, '\0') + whole.substr (8) },
         { "a negative count", "VC2!" + std::string (4, '\xff') + whole.substr (8) },
         { "no XML", whole.substr (0, 8) + std::string (500, '\xfe') },
-        { "a document type in overlong forms", chunkAround (readFoundDocument ("hang-doctype-in-overlong-forms")) },
     };
+
+    for (const auto* found : foundHangs)
+        damagedChunks.emplace (found, chunkAround (readFoundDocument (found)));
 
     const HangGuard guard ("restoring a damaged chunk", std::chrono::seconds (10));
 

@@ -190,6 +190,7 @@ TEST_F (XmlTest, ReadsAMegabyteOfAnyShapeWithinASecond)
         { "levels in overlong forms", "<a>" + repeated (overlong ("<a>"), megabyte) + "</a>" },
         { "document types", repeated ("<!DOCTYPE a>", megabyte) + "<a/>" },
         { "comments", repeated ("<!-- -->", megabyte) + "<a/>" },
+        { "instructions among text", "<a>" + repeated ("<?b?>text<!-- -->", megabyte) + "</a>" },
         { "children", "<a>" + repeated ("<b c='1'/>", megabyte) + "</a>" },
         { "entities in a value", "<a b='" + repeated ("&zz;", megabyte) + "'/>" },
         { "entities in text", "<a>" + repeated ("&#x62;&x;", megabyte) + "</a>" },

@@ -280,6 +280,12 @@ vantoril_mend_juce(juce_core/xml/juce_XmlElement.cpp
     "lastWasTextNode ? 0 : (indentationLevel + (indentationLevel >= 0 ? 2 : 0))"
     "lastWasTextNode ? jmin (0, indentationLevel) : (indentationLevel + (indentationLevel >= 0 ? 2 : 0))")
 
+vantoril_mend_juce(juce_core/javascript/juce_JSON.cpp
+    # An integer too long for 64 bits overflowed into another number. It is now read as a double, as the JSON grammar
+    # allows.
+    "intValue = intValue * 10 + digit;"
+    "if (intValue > (std::numeric_limits<int64>::max() - digit) / 10) { currentLocation = originalPos; auto asDouble = CharacterFunctions::readDoubleValue (currentLocation); return var (isNegative ? -asDouble : asDouble); } intValue = intValue * 10 + digit;")
+
 vantoril_mend_juce(juce_core/text/juce_CharacterFunctions.h
     # A number's exponent was gathered in an int that overflowed past ten digits, so that 1e4294967297 read as 10. Past
     # a hundred thousand, where every double is already infinite or zero, further digits no longer count.

@@ -38,7 +38,7 @@ public:
 
     /** Starts a new stream, in which host blocks are at most this long, or longer ones raise the mark: nothing that was
         gathered before reaches a client. */
-    void prepare (double newRate, int maximumBlockSize);
+    void prepare (double newRate, int maximumBlockSize) override;
 
     /** Takes a host block of any size, and feeds the clients for each block of 2^order samples that it completes. */
     void collect (const juce::AudioSampleBuffer& input);

@@ -257,7 +257,8 @@ juce::File PresetListBase::findNeighbour (const juce::Array<juce::File>& files, 
 // Only from a file of the list is there a step to take, although getNextFile() offers the first file from outside it.
 bool PresetListBase::hasNeighbour (const juce::Array<juce::File>& files, int offset) const
 {
-    return files.contains (getCurrentFile()) && findNeighbour (files, offset) != juce::File();
+    const auto index = files.indexOf (getCurrentFile());
+    return index >= 0 && juce::isPositiveAndBelow (index + offset, files.size());
 }
 
 bool PresetListBase::hasNextPreset() const

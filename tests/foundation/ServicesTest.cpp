@@ -75,11 +75,19 @@ TEST_F (ServicesTest, TextsAreFoundFilledInOrMarkedAsMissing)
     EXPECT_EQ (texts.lookupIndexed ("", 14), "power");
 }
 
-TEST_F (ServicesTest, TheTextTableIsRefusedForItsDepthAloneWhereverTheBracketsStand)
+TEST_F (ServicesTest, TheTextTableIsRefusedForItsDepthOrItsSizeAloneWhereverTheBracketsStand)
 {
     auto& texts = *Translate::getInstance();
     const auto nest = [] (int depth, const std::string& inside) {
         return std::string (static_cast<size_t> (depth), '[') + inside + std::string (static_cast<size_t> (depth), ']');
+    };
+    const auto withMembers = [] (int count, const std::string& text) {
+        std::string members;
+
+        for (int i = 1; i < count; ++i)
+            members += "\"k" + std::to_string (i) + "\": \"" + text + "\", ";
+
+        return R"({ "a": { "b": "ok" }, "c": { )" + members + R"("end": 0 } })";
     };
 
     juce::String many;
@@ -92,7 +100,10 @@ TEST_F (ServicesTest, TheTextTableIsRefusedForItsDepthAloneWhereverTheBracketsSt
          { std::pair { R"({ "a": { "b": ")" + many.toStdString() + R"(\"{[" } })", many + "\"{[" },
            { R"({ "a": { "b": "ok" }, "c": )" + nest (30, R"(' "[', "\"")") + " }", "ok" },
            { R"({ "a": { "b": "ok" }, "c": )" + nest (200, "") + " }", "$b$" },
-           { R"({ "a": { "b": "ok" }, "c": [ '"', )" + nest (200, "") + " ] }", "$b$" } })
+           { R"({ "a": { "b": "ok" }, "c": [ '"', )" + nest (200, "") + " ] }", "$b$" },
+           // Ten thousand members in all, with "a", "b" and "c"; a colon inside a text is none.
+           { withMembers (10000 - 3, "a colon: in a text"), "ok" },
+           { withMembers (10000 - 2, "v"), "$b$" } })
     {
         texts.setTable (json);
         EXPECT_EQ (texts.lookup ("a", "b"), found) << json.substr (0, 60);

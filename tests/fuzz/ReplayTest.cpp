@@ -5,6 +5,8 @@
 #include "support/HangGuard.h"
 #include "support/JuceTest.h"
 
+#include <map>
+
 namespace kerv::test
 {
 namespace
@@ -23,6 +25,93 @@ TEST_F (ReplayTest, TheFuzzersSeedsAndFindingsAreHarmless)
     {
         const HangGuard guard (input.getFileName().toStdString(), std::chrono::seconds (30));
         feedReader (readDocument (input), true);
+    }
+}
+
+using Document = std::function<std::string (size_t size)>;
+
+Document repeated (std::string head, std::string row, std::string tail)
+{
+    return [=] (size_t size)
+    {
+        auto document = head;
+
+        while (document.size() + row.size() + tail.size() <= size)
+            document += row;
+
+        return document + tail;
+    };
+}
+
+/** How long each step of a replay took, in milliseconds. */
+std::map<std::string, double> timeSteps (const std::string& document)
+{
+    std::map<std::string, double> times;
+    auto start = juce::Time::getMillisecondCounterHiRes();
+
+    feedReader (document, true,
+                [&] (std::string_view step)
+                {
+                    const auto now = juce::Time::getMillisecondCounterHiRes();
+                    times[std::string (step)] = now - start;
+                    start = now;
+                });
+
+    return times;
+}
+
+// Each row joins a list, a set or a table as many times as it stands there, and each step is one that a user takes
+// alone. A step may take longer on a busy machine, but not four times the rows taking much more than four times as
+// long: a cost that grows as the square of the size takes sixteen, and many seconds.
+TEST_F (ReplayTest, EachStepWithAMegabyteOfRepeatedRowsEndsWithinASecond)
+{
+    constexpr size_t megabyte = 1 << 20;
+
+#if JUCE_DEBUG
+    constexpr auto limitMs = 10000.0;
+#else
+    constexpr auto limitMs = 1000.0;
+#endif
+
+    const std::map<std::string, Document> documents {
+        { "skin components", repeated (R"(s<skin name="a"><comps>)",
+                                       R"(<comp id="knob" type="1" graphicarea="10,10,40,40"/>)", "</comps></skin>") },
+        { "channel rows",
+          repeated (R"(p<preset type="vantoril"><vantoril id="2"><analyser id="3">)",
+                    R"(<analyserchannelanalyserchannel name="left"/>)", "</analyser></vantoril></preset>") },
+        { "references", repeated (R"(p<preset type="vantoril"><vantoril id="2"><analyserreferences>)",
+                                  R"(<ref id="3" master="1"/>)", "</analyserreferences></vantoril></preset>") },
+        { "selected items", repeated (R"(p<preset type="vantoril"><vantoril id="2"><analyser id="3"><selecteditems>)",
+                                      R"(<i value="0"/>)", "</selecteditems></analyser></vantoril></preset>") },
+        { "parameters",
+          repeated (R"(p<preset type="vantoril" name="a">)", R"(<parameter name="order" value="8"/>)", "</preset>") },
+        { "key mappings",
+          repeated (R"(c<vantoril><KEYMAPPINGS basedOnDefaults="1">)",
+                    R"(<MAPPING commandId="1" description="x" key="ctrl + z"/>)", "</KEYMAPPINGS></vantoril>") },
+        { "presets in the state", repeated (R"(c<vantoril><presetlistbase type="vantoril" id="1">)",
+                                            R"(<preset type="vantoril" name="n"/>)", "</presetlistbase></vantoril>") },
+        { "frequency marks", repeated ("m<frequencys>", R"(<frequency freq="440"/>)", "</frequencys>") },
+        { "text table list", repeated (R"(t{"a": [)", R"("x", )", R"("x"]})") },
+        { "text table keys",
+          [] (size_t size)
+          {
+              std::string document = "t{";
+
+              for (int key = 0; document.size() < size; ++key)
+                  document += "\"k" + std::to_string (key) + "\": \"v\", ";
+
+              return document + R"("end": "v"})";
+          } },
+    };
+
+    const HangGuard guard ("replaying a megabyte", std::chrono::minutes (3));
+
+    for (const auto& [shape, document] : documents)
+    {
+        const auto quarter = timeSteps (document (megabyte / 4));
+
+        for (const auto& [step, ms] : timeSteps (document (megabyte)))
+            EXPECT_LT (ms, std::max (limitMs, 8.0 * quarter.at (step))) << shape << ", " << step;
     }
 }
 

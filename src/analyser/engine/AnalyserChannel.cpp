@@ -15,10 +15,23 @@ constexpr auto colourKey = "colour";
 AnalyserChannel::AnalyserChannel (Analyser& owner, juce::Colour initialColour)
     : AudioItem (getStaticTypeName()),
       analyser (&owner),
-      buffer (1, owner.getBlockSize()),
+      initialLength (owner.getBlockSize()),
       colour (initialColour)
 {
-    clearBuffer();
+}
+
+juce::AudioSampleBuffer& AnalyserChannel::getSamples() const
+{
+    if (! buffer.has_value())
+        buffer.emplace (1, initialLength).clear();
+
+    return *buffer;
+}
+
+void AnalyserChannel::clearBuffer()
+{
+    if (buffer.has_value())
+        buffer->clear();
 }
 
 void AnalyserChannel::setColour (juce::Colour newColour)
@@ -44,12 +57,13 @@ void AnalyserChannel::computeSpectrum (std::span<const float> samples)
     FFTScratch scratch (order);
     FFTWrapper::getInstance()->doFft (spectrum, signal, order, scratch);
 
-    buffer.setSize (2, numSamples);
-    buffer.clear();
+    auto& samplesOut = getSamples();
+    samplesOut.setSize (2, numSamples);
+    samplesOut.clear();
 
     for (const auto channel : { 0, 1 })
         for (int n = 0; n < numAnalysed; ++n)
-            buffer.setSample (channel, n, static_cast<float> (spectrum[n].lane0));
+            samplesOut.setSample (channel, n, static_cast<float> (spectrum[n].lane0));
 }
 
 void AnalyserChannel::writeXmlAttributes (juce::XmlElement& xml, XmlMode mode) const

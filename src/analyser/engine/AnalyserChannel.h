@@ -5,6 +5,7 @@
 
 #include <juce_audio_basics/juce_audio_basics.h>
 
+#include <optional>
 #include <span>
 
 namespace kerv
@@ -29,9 +30,9 @@ public:
     [[nodiscard]] virtual juce::Colour getColour() const { return colour; }
     void setColour (juce::Colour newColour);
 
-    [[nodiscard]] const juce::AudioSampleBuffer& getBuffer() const { return buffer; }
-    [[nodiscard]] float* getWritePointer (int index) { return buffer.getWritePointer (0, index); }
-    void clearBuffer() { buffer.clear(); }
+    [[nodiscard]] const juce::AudioSampleBuffer& getBuffer() const { return getSamples(); }
+    [[nodiscard]] float* getWritePointer (int index) { return getSamples().getWritePointer (0, index); }
+    void clearBuffer();
 
     /** Leaves the spectrum of the samples in both channels of the buffer. They are meant to be one block of the
         analyser's; fewer are followed by silence. */
@@ -44,8 +45,12 @@ public:
     void readXmlAttributes (const juce::XmlElement& xml, XmlMode mode, KERVHistory* history) override;
 
 private:
+    /** Made cleared when first asked for: a damaged state may list thousands of channels, and nothing analyses them. */
+    juce::AudioSampleBuffer& getSamples() const;
+
     juce::WeakReference<Analyser> analyser;
-    juce::AudioSampleBuffer buffer;
+    const int initialLength;
+    mutable std::optional<juce::AudioSampleBuffer> buffer;
     Saved<juce::Colour> colour;
 };
 

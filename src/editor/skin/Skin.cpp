@@ -74,6 +74,10 @@ void Skin::readXml (const juce::XmlElement& xml)
             if (! compXml->isTextElement())
                 comps.adopt (createComp())->readXml (*compXml);
 
+    for (auto* comp : comps.getItems())
+        largestCompSide =
+            std::max ({ largestCompSide, comp->getGraphicArea().getWidth(), comp->getGraphicArea().getHeight() });
+
     std::vector pictures { &background };
 
     for (auto* comp : lastFirst (comps.getItems()))
@@ -87,6 +91,7 @@ void Skin::clear()
 {
     loader->stop();
     comps.deleteAllItems();
+    largestCompSide = 0;
     comps.sendChangeMessage();
     sendChangeMessage();
 }
@@ -138,10 +143,7 @@ void Skin::setUiScale (double scale, bool notify)
 
 double Skin::getViewScale() const
 {
-    auto largestSide = std::max ({ 1, getBoundsWidth(), getBoundsHeight() });
-
-    for (auto* comp : comps.getItems())
-        largestSide = std::max ({ largestSide, comp->getGraphicArea().getWidth(), comp->getGraphicArea().getHeight() });
+    const auto largestSide = std::max ({ 1, getBoundsWidth(), getBoundsHeight(), largestCompSide });
 
     const auto scale = getUiScale() > 0.0 ? getUiScale() : 1.0;
     return std::min ({ scale, sliderLimits.getEnd(), static_cast<double> (maxSkinSide) / largestSide });

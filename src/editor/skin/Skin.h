@@ -84,6 +84,9 @@ private:
     BoundsDriver bounds;
     SkinPicture background;
     OwnedList<SkinComp> comps;
+
+    /** Of the comps' graphic areas, which only reading sets; every comp asks for the view scale as it is placed. */
+    int largestCompSide = 0;
     juce::ListenerList<juce::MouseListener> mouseListeners;
 
     AtomicValue<double> uiScale { unsetScale };

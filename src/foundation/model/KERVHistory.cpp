@@ -1,14 +1,13 @@
 #include "foundation/model/KERVHistory.h"
 
+#include "foundation/model/UpdateBatch.h"
+
+#include <unordered_set>
+
 namespace kerv
 {
 namespace
 {
-
-ListItem* getItem (const juce::WeakReference<ListItem>& item)
-{
-    return item.get();
-}
 
 constexpr int maxUnitsToKeep = 30000;
 constexpr int minTransactionsToKeep = 30;
@@ -63,8 +62,13 @@ private:
         [[maybe_unused]] const auto before = history->trash.takeArrivals();
         const auto result = run();
 
+        std::unordered_set<const ListItem*> isHeld;
+
+        for (auto& item : held)
+            isHeld.insert (item.get());
+
         for (auto& item : history->trash.takeArrivals())
-            if (item != nullptr && std::ranges::find (held, item.get(), getItem) == held.end())
+            if (item != nullptr && isHeld.insert (item.get()).second)
             {
                 history->hold (*item);
                 held.push_back (item);
@@ -102,6 +106,7 @@ void KERVHistory::clear()
 
 bool KERVHistory::perform (std::unique_ptr<juce::UndoableAction> action)
 {
+    const UpdateBatch batch;
     return freeWhatNoStepHolds (UndoManager::perform (new KeptStep (*this, std::move (action))));
 }
 
@@ -113,26 +118,30 @@ void KERVHistory::beginNewTransaction (const juce::String& name)
 
 bool KERVHistory::undo()
 {
+    const UpdateBatch batch;
     openRun = 0;
     return freeWhatNoStepHolds (UndoManager::undo());
 }
 
 bool KERVHistory::redo()
 {
+    const UpdateBatch batch;
     openRun = 0;
     return freeWhatNoStepHolds (UndoManager::redo());
 }
 
 bool KERVHistory::undoCurrentTransactionOnly()
 {
+    const UpdateBatch batch;
     openRun = 0;
     return freeWhatNoStepHolds (UndoManager::undoCurrentTransactionOnly());
 }
 
 KERVHistory::Hold* KERVHistory::findHold (const ListItem* item)
 {
-    const auto found = std::ranges::find (holds, item, [] (const Hold& h) { return h.item.get(); });
-    return found != holds.end() ? &*found : nullptr;
+    // An item that died while held may have left its address to a new one.
+    const auto found = holds.find (item);
+    return found != holds.end() && found->second.item == item ? &found->second : nullptr;
 }
 
 void KERVHistory::hold (ListItem& item)
@@ -140,14 +149,14 @@ void KERVHistory::hold (ListItem& item)
     if (auto* found = findHold (&item))
         ++found->steps;
     else
-        holds.push_back ({ &item, 1 });
+        holds.insert_or_assign (&item, Hold { &item, 1 });
 }
 
 void KERVHistory::letGo (ListItem& item)
 {
     if (auto* found = findHold (&item); found != nullptr && --found->steps == 0)
     {
-        found->item = nullptr;
+        holds.erase (&item);
         lastLetGo.emplace_back (&item);
     }
 }
@@ -155,8 +164,6 @@ void KERVHistory::letGo (ListItem& item)
 // Steps go inside JUCE's own calls, which an item's deletion must not reach into, so the items wait until they return.
 bool KERVHistory::freeWhatNoStepHolds (bool result)
 {
-    std::erase_if (holds, [] (const Hold& h) { return h.item == nullptr; });
-
     for (auto& item : std::exchange (lastLetGo, {}))
         if (item != nullptr && item->getOwnerList() == &trash && findHold (item) == nullptr)
             trash.deleteItem (*item);

@@ -2,6 +2,8 @@
 
 #include "foundation/model/TrashList.h"
 
+#include <unordered_map>
+
 namespace kerv
 {
 
@@ -13,6 +15,9 @@ namespace kerv
     An item that a step moved into the trash waits there as long as JUCE keeps any step that put it there, and is freed
     once the last of them is forgotten: by JUCE's own limit, by its dropping of steps that were undone, or with the
     whole history.
+
+    Each perform, undo and redo is an UpdateBatch, so that a step that moves many items updates what they belong to
+    once, at its end.
 */
 class KERVHistory final : public juce::UndoManager
 {
@@ -67,7 +72,7 @@ private:
     juce::CriticalSection ownLock;
     const juce::CriticalSection& lock;
     TrashList trash;
-    std::vector<Hold> holds;
+    std::unordered_map<const ListItem*, Hold> holds;
     std::vector<juce::WeakReference<ListItem>> lastLetGo;
     Run openRun = 0;
 

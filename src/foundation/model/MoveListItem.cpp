@@ -8,7 +8,7 @@ MoveListItem::MoveListItem (ListItem& itemToMove, List* targetList, KERVHistory&
       history (&owningHistory),
       source (itemToMove.getOwnerList() != nullptr ? itemToMove.getOwnerList() : &owningHistory.getTrashList()),
       target (targetList),
-      sourceIndex (source->indexOfListItem (&itemToMove)),
+      sourceIndex (itemToMove.getOwnerList() != nullptr ? source->indexOfListItem (&itemToMove) : -1),
       targetIndex (indexInTarget)
 {
 }

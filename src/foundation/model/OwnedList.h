@@ -37,6 +37,28 @@ public:
     [[nodiscard]] int getNumListItems() const override { return items.size(); }
     [[nodiscard]] ListItem* getListItem (int index) const override { return items[index]; }
 
+    // An item is mostly looked for next to the one found last, as when a step of many moves is undone, so the search
+    // spreads out from there.
+    [[nodiscard]] int indexOfListItem (const ListItem* item) const override
+    {
+        const auto numItems = items.size();
+
+        for (auto below = std::min (lastFound.load(), numItems - 1), above = below + 1; below >= 0 || above < numItems;
+             --below, ++above)
+        {
+            for (const auto index : { below, above })
+            {
+                if (index >= 0 && index < numItems && items.getUnchecked (index) == item)
+                {
+                    lastFound = index;
+                    return index;
+                }
+            }
+        }
+
+        return -1;
+    }
+
     [[nodiscard]] bool canHold ([[maybe_unused]] const ListItem& item) const override
     {
         if constexpr (std::is_same_v<Item, ListItem>)
@@ -57,9 +79,11 @@ public:
     }
 
 protected:
+    // An item leaves its list before it joins one, so it never arrives where it already is; looking would cost a
+    // walk through the list for every item added.
     void insertItem (ListItem& item, int index) override
     {
-        if (canHold (item) && indexOfListItem (&item) < 0)
+        if (canHold (item))
             items.insert (index, static_cast<Item*> (&item));
 
         sendChangeMessage();
@@ -73,6 +97,7 @@ protected:
 
 private:
     juce::OwnedArray<Item> items;
+    mutable std::atomic<int> lastFound { std::numeric_limits<int>::max() };
 };
 
 } // namespace kerv

@@ -3,6 +3,7 @@
 #include "foundation/services/Files.h"
 
 #include <charconv>
+#include <ranges>
 #include <unordered_set>
 
 namespace kerv
@@ -176,6 +177,23 @@ const juce::XmlElement* findChild (const juce::XmlElement& parent, juce::StringR
 {
     const auto children = findChildren (parent, tag);
     return children.empty() ? nullptr : children.front();
+}
+
+void appendChildren (juce::XmlElement& parent, std::vector<std::unique_ptr<juce::XmlElement>> children)
+{
+    // Only putting a child in front takes no walk, so everything is taken out and put back from the end.
+    std::vector<std::unique_ptr<juce::XmlElement>> all;
+
+    while (auto* first = parent.getFirstChildElement())
+    {
+        parent.removeChildElement (first, false);
+        all.emplace_back (first);
+    }
+
+    std::ranges::move (children, std::back_inserter (all));
+
+    for (auto& child : std::views::reverse (all))
+        parent.prependChildElement (child.release());
 }
 
 std::unique_ptr<juce::XmlElement> readXmlText (std::string_view bytes)

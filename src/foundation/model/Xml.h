@@ -26,6 +26,12 @@ void setDoubleAttribute (juce::XmlElement& xml, const juce::Identifier& name, do
 [[nodiscard]] std::vector<const juce::XmlElement*> findChildren (const juce::XmlElement& parent, juce::StringRef tag);
 [[nodiscard]] const juce::XmlElement* findChild (const juce::XmlElement& parent, juce::StringRef tag);
 
+/** Adds the children after the parent's own, in their order.
+
+    JUCE walks every child before it to append one, which a long list would pay for with the square of its length.
+*/
+void appendChildren (juce::XmlElement& parent, std::vector<std::unique_ptr<juce::XmlElement>> children);
+
 /** Null for anything that is not XML, and for a tree deep enough to endanger the stack. */
 [[nodiscard]] std::unique_ptr<juce::XmlElement> readXmlText (std::string_view bytes);
 

@@ -7,10 +7,15 @@ namespace kerv
 
 void XmlAble::saveToXml (juce::XmlElement& parent, XmlMode mode) const
 {
+    parent.addChildElement (createSavedXml (mode).release());
+}
+
+std::unique_ptr<juce::XmlElement> XmlAble::createSavedXml (XmlMode mode) const
+{
     auto xml = createXml();
     xml->setAttribute (xmlKey::id, getId().toString());
     writeXmlAttributes (*xml, mode);
-    parent.addChildElement (xml.release());
+    return xml;
 }
 
 void XmlAble::loadFromXml (const juce::XmlElement& parent, XmlMode mode, KERVHistory* history)

@@ -42,6 +42,9 @@ class XmlAble : public virtual IdObject, public virtual PresetListListener
 public:
     void saveToXml (juce::XmlElement& parent, XmlMode mode) const;
 
+    /** The element that saveToXml() appends. */
+    [[nodiscard]] std::unique_ptr<juce::XmlElement> createSavedXml (XmlMode mode) const;
+
     /** Reads the parent's first child with this object's tag; without one, nothing changes. */
     void loadFromXml (const juce::XmlElement& parent, XmlMode mode, KERVHistory* history);
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/model/OwnedList.h"
+#include "foundation/model/Xml.h"
 #include "foundation/model/XmlAble.h"
 
 namespace kerv
@@ -23,8 +24,12 @@ public:
 
     void writeXmlAttributes (juce::XmlElement& xml, XmlMode mode) const override
     {
+        std::vector<std::unique_ptr<juce::XmlElement>> children;
+
         for (const auto* item : this->getItems())
-            item->saveToXml (xml, mode);
+            children.push_back (item->createSavedXml (mode));
+
+        appendChildren (xml, std::move (children));
     }
 
 private:

@@ -10,10 +10,14 @@ namespace
 // JUCE's parser recurses once per level, and the table has two.
 constexpr int maxDepth = 64;
 
+// JUCE's objects look a name up by walking all the others, so each member costs as much as the object is long. The
+// table has a few dozen.
+constexpr int maxMembers = 10000;
+
 /** Reads strings as JUCE's parser does: in either kind of quotes, with a backslash escaping the next character. */
-bool isShallowEnough (const juce::String& json)
+bool isSmallEnough (const juce::String& json)
 {
-    int depth = 0;
+    int depth = 0, members = 0;
     juce::juce_wchar quote = 0;
 
     for (auto c = json.getCharPointer(); ! c.isEmpty(); ++c)
@@ -37,6 +41,10 @@ bool isShallowEnough (const juce::String& json)
         {
             --depth;
         }
+        else if (*c == ':' && ++members > maxMembers)
+        {
+            return false;
+        }
     }
 
     return true;
@@ -46,7 +54,7 @@ juce::var parseTable (std::string_view json)
 {
     const auto text = decodeText (json);
 
-    if (! isShallowEnough (text))
+    if (! isSmallEnough (text))
         return {};
 
     const auto document = juce::JSON::parse (text);

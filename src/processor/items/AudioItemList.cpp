@@ -1,6 +1,7 @@
 #include "processor/items/AudioItemList.h"
 
 #include "foundation/dragdrop/GrovanTreeItemDragAndDropComponent.h"
+#include "foundation/model/UpdateBatch.h"
 #include "foundation/model/Xml.h"
 #include "foundation/services/Dialogs.h"
 #include "foundation/services/Keyboard.h"
@@ -102,6 +103,7 @@ ListItem* AudioItemList::createNewItem (KERVHistory* history)
 
 void AudioItemList::clear (KERVHistory* history)
 {
+    const UpdateBatch batch;
     getSelection().deselectAll();
     activeClient = nullptr;
 
@@ -290,6 +292,7 @@ bool AudioItemList::acceptsXmlChild (const juce::XmlElement& child) const
 
 void AudioItemList::readXmlAttributes (const juce::XmlElement& xml, XmlMode mode, KERVHistory* history)
 {
+    const UpdateBatch batch;
     clear (history);
 
     for (const auto* child : xml.getChildIterator())
@@ -301,7 +304,7 @@ void AudioItemList::readXmlAttributes (const juce::XmlElement& xml, XmlMode mode
             if (auto* item = getItem (entry->getIntAttribute (xmlKey::value)))
                 item->select (false);
 
-    handleAsyncUpdate();
+    update();
     sendChangeMessage();
 }
 

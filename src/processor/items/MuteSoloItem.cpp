@@ -26,7 +26,7 @@ void MuteSoloItem::setMuteSoloSet (MuteSoloSet* newSet, bool synchronous)
 {
     if (set != nullptr)
     {
-        set->members.removeAllInstancesOf (this);
+        set->leave (*this);
         requestUpdate (true);
     }
 
@@ -54,7 +54,7 @@ void MuteSoloItem::setSoloed (bool shouldBeSoloed, bool synchronous)
 void MuteSoloItem::requestUpdate (bool synchronous)
 {
     if (set != nullptr && synchronous)
-        set->handleAsyncUpdate();
+        set->update();
     else if (set != nullptr)
         set->triggerAsyncUpdate();
 

@@ -12,6 +12,9 @@ public:
     /** The update itself, which can also be called directly. */
     void handleAsyncUpdate() override;
 
+    /** The update at once, or once at the end of the calling thread's UpdateBatch. */
+    void update();
+
 protected:
     /** Called after each update, with the member that joined last in front. */
     virtual void audibleItemsChanged (const juce::Array<MuteSoloItem*>& /*audibleItems*/) {}
@@ -21,7 +24,10 @@ protected:
 private:
     friend class MuteSoloItem;
 
+    void leave (MuteSoloItem& item);
+
     juce::Array<MuteSoloItem*> members;
+    bool isUpdateDeferred = false;
 };
 
 } // namespace kerv

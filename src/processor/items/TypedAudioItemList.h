@@ -46,14 +46,25 @@ public:
 
     void itemActiveChanged (AudioItem& item, bool isLeaving) override
     {
-        auto running = runningItems;
+        // Only this thread writes the array, so it can look without the lock. Items mostly stop from the end.
+        const auto found = std::find (runningItems.rbegin(), runningItems.rend(), static_cast<Item*> (&item));
+        const auto isThere = found != runningItems.rend();
 
-        if (isLeaving || ! isRunning (item))
-            running.removeAllInstancesOf (static_cast<Item*> (&item));
-        else
-            running.addIfNotAlreadyThere (static_cast<Item*> (&item));
+        if ((isLeaving || ! isRunning (item)) && isThere)
+        {
+            // Taking one out never reallocates, so the audio thread is not kept waiting for the allocator.
+            const juce::ScopedLock lock (runningLock);
+            runningItems.erase (std::next (found).base());
+        }
+        else if (! isLeaving && isRunning (item) && ! isThere)
+        {
+            auto running = runningItems;
+            running.push_back (static_cast<Item*> (&item));
+            setRunningItems (running);
+            return;
+        }
 
-        setRunningItems (running);
+        sendChangeMessage();
     }
 
     [[nodiscard]] bool isInterestedInDrag (GrovanTreeItemDragAndDropComponent& drag) override
@@ -81,7 +92,7 @@ protected:
         itemAdded (typed);
 
         // At once, so that no block runs the item out of its place, or against a mute or a solo.
-        handleAsyncUpdate();
+        update();
     }
 
     void removeItem (ListItem& item) override
@@ -96,11 +107,11 @@ protected:
     // The set knows its members in the order they joined, which is no longer the list's once an item has moved.
     void audibleItemsChanged (const juce::Array<MuteSoloItem*>&) override
     {
-        juce::Array<Item*> running;
+        std::vector<Item*> running;
 
         for (auto* item : getTypedItems())
             if (isRunning (*item))
-                running.add (item);
+                running.push_back (item);
 
         setRunningItems (running);
     }
@@ -109,18 +120,18 @@ private:
     [[nodiscard]] static bool isRunning (const AudioItem& item) { return item.isAudible() && item.isActive(); }
 
     /** Swaps, so that the audio thread never waits for the allocator. */
-    void setRunningItems (juce::Array<Item*>& running)
+    void setRunningItems (std::vector<Item*>& running)
     {
         {
             const juce::ScopedLock lock (runningLock);
-            runningItems.swapWith (running);
+            runningItems.swap (running);
         }
 
         sendChangeMessage();
     }
 
     juce::CriticalSection runningLock;
-    juce::Array<Item*> runningItems;
+    std::vector<Item*> runningItems;
 };
 
 } // namespace kerv

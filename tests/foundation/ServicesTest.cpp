@@ -81,7 +81,8 @@ TEST_F (ServicesTest, TheTextTableIsRefusedForItsDepthOrItsSizeAloneWhereverTheB
     const auto nest = [] (int depth, const std::string& inside) {
         return std::string (static_cast<size_t> (depth), '[') + inside + std::string (static_cast<size_t> (depth), ']');
     };
-    const auto withMembers = [] (int count, const std::string& text) {
+    const auto withMembers = [] (int count, const std::string& text)
+    {
         std::string members;
 
         for (int i = 1; i < count; ++i)

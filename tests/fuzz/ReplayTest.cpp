@@ -65,11 +65,12 @@ std::map<std::string, double> timeSteps (const std::string& document)
 // long: a cost that grows as the square of the size takes sixteen, and many seconds.
 TEST_F (ReplayTest, EachStepWithAMegabyteOfRepeatedRowsEndsWithinASecond)
 {
-    constexpr size_t megabyte = 1 << 20;
-
+    // Unoptimised and sanitised builds take many times as long, and show the growth as well with less.
 #if JUCE_DEBUG
+    constexpr size_t fullSize = 1 << 18;
     constexpr auto limitMs = 10000.0;
 #else
+    constexpr size_t fullSize = 1 << 20;
     constexpr auto limitMs = 1000.0;
 #endif
 
@@ -104,13 +105,13 @@ TEST_F (ReplayTest, EachStepWithAMegabyteOfRepeatedRowsEndsWithinASecond)
           } },
     };
 
-    const HangGuard guard ("replaying a megabyte", std::chrono::minutes (3));
+    const HangGuard guard ("replaying the documents", std::chrono::minutes (3));
 
     for (const auto& [shape, document] : documents)
     {
-        const auto quarter = timeSteps (document (megabyte / 4));
+        const auto quarter = timeSteps (document (fullSize / 4));
 
-        for (const auto& [step, ms] : timeSteps (document (megabyte)))
+        for (const auto& [step, ms] : timeSteps (document (fullSize)))
             EXPECT_LT (ms, std::max (limitMs, 8.0 * quarter.at (step))) << shape << ", " << step;
     }
 }

@@ -235,7 +235,21 @@ void KERVFrame::readKeyMappings (const juce::XmlElement& stored)
     if (stored.getTagName() != keyMappingsXml->getTagName())
         return;
 
-    getKeyMappings()->restoreFromXml (stored);
+    // JUCE asserts on a key for a command that does not exist, which only a damaged state holds.
+    const auto& registered = getKeyMappings()->getCommandManager();
+    juce::XmlElement known (stored.getTagName());
+    std::vector<std::unique_ptr<juce::XmlElement>> kept;
+
+    for (int i = 0; i < stored.getNumAttributes(); ++i)
+        known.setAttribute (stored.getAttributeName (i), stored.getAttributeValue (i));
+
+    for (const auto* mapping : stored.getChildIterator())
+        if (! mapping->hasTagName ("MAPPING")
+            || registered.getCommandForID (mapping->getStringAttribute ("commandId").getHexValue32()) != nullptr)
+            kept.push_back (std::make_unique<juce::XmlElement> (*mapping));
+
+    appendChildren (known, std::move (kept));
+    getKeyMappings()->restoreFromXml (known);
     copyKeyMappings();
 }
 

@@ -257,6 +257,18 @@ vantoril_mend_juce(juce_events/messages/juce_MessageManager.cpp
     "return thisThread == messageThreadId || thisThread == threadWithLock.get();"
     "return isThisTheMessageThread() || thisThread == threadWithLock.get();")
 
+vantoril_mend_juce(juce_events/native/juce_linux_Messaging.cpp
+    # The queue handed out its first message by moving all the others up, so that a burst of messages, as when each of
+    # the thousands of items of a damaged state announces itself, cost the square of its length on the message thread.
+    "\nnamespace juce\n{"
+    "\n#include <deque>\n\nnamespace juce\n{"
+    "ReferenceCountedArray <MessageManager::MessageBase> queue;"
+    "std::deque<MessageManager::MessageBase::Ptr> queue;"
+    "queue.add (msg);"
+    "queue.emplace_back (msg);"
+    "return queue.removeAndReturn (0);"
+    "if (queue.empty()) return nullptr; auto next = std::move (queue.front()); queue.pop_front(); return next;")
+
 vantoril_mend_juce(juce_core/xml/juce_XmlDocument.cpp
     # An attribute's value grew by an exact allocation and a search for its end at each entity and at each run of text
     # between them, so that a long one cost the square of its length. It is now gathered in a stream and stored once.

@@ -61,18 +61,19 @@ std::map<std::string, double> timeSteps (const std::string& document)
 }
 
 // Each row joins a list, a set or a table as many times as it stands there, and each step is one that a user takes
-// alone. A step may take longer on a busy machine, but not four times the rows taking much more than four times as
-// long: a cost that grows as the square of the size takes sixteen, and many seconds.
-TEST_F (ReplayTest, EachStepWithAMegabyteOfRepeatedRowsEndsWithinASecond)
+// alone. A busy machine may slow a step down, but not make four times the rows take much more than four times as long:
+// a cost that grows as the square of the size takes sixteen.
+TEST_F (ReplayTest, EachStepWithAMegabyteOfRepeatedRowsEndsWithinASecondAndGrowsNoFasterThanTheRows)
 {
-    // Unoptimised and sanitised builds take many times as long, and show the growth as well with less.
+    // Unoptimised and sanitised builds take many times as long, and show the growth as well with less than a megabyte.
 #if JUCE_DEBUG
-    constexpr size_t fullSize = 1 << 18;
+    constexpr size_t megabyte = 1 << 16;
     constexpr auto limitMs = 10000.0;
 #else
-    constexpr size_t fullSize = 1 << 20;
+    constexpr size_t megabyte = 1 << 20;
     constexpr auto limitMs = 1000.0;
 #endif
+    constexpr auto roomForABusyMachine = 2.5;
 
     const std::map<std::string, Document> documents {
         { "skin components", repeated (R"(s<skin name="a"><comps>)",
@@ -105,14 +106,17 @@ TEST_F (ReplayTest, EachStepWithAMegabyteOfRepeatedRowsEndsWithinASecond)
           } },
     };
 
-    const HangGuard guard ("replaying the documents", std::chrono::minutes (3));
+    const HangGuard guard ("replaying the documents", std::chrono::minutes (5));
 
     for (const auto& [shape, document] : documents)
     {
-        const auto quarter = timeSteps (document (fullSize / 4));
+        const auto once = timeSteps (document (megabyte));
 
-        for (const auto& [step, ms] : timeSteps (document (fullSize)))
-            EXPECT_LT (ms, std::max (limitMs, 8.0 * quarter.at (step))) << shape << ", " << step;
+        for (const auto& [step, ms] : once)
+            EXPECT_LT (ms, roomForABusyMachine * limitMs) << shape << ", " << step;
+
+        for (const auto& [step, ms] : timeSteps (document (4 * megabyte)))
+            EXPECT_LT (ms, std::max (limitMs, 8.0 * once.at (step))) << shape << ", " << step << ", four times";
     }
 }
 

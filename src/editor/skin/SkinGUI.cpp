@@ -52,6 +52,19 @@ SkinGUI::~SkinGUI()
     if (auto* skin = getSkin())
         for (auto* broadcaster : getBroadcasters (*skin))
             broadcaster->removeChangeListener (this);
+
+    deleteCompViews();
+}
+
+// A child that leaves by itself is looked for among its parent's children from the first, which would cost every comp
+// as many steps as there are comps; taken away from the end by its place, it costs none.
+void SkinGUI::deleteCompViews()
+{
+    for (auto index = getNumChildComponents(); --index >= 0;)
+        if (dynamic_cast<SkinCompFollower*> (getChildComponent (index)) != nullptr)
+            removeChildComponent (index);
+
+    compViews.clear();
 }
 
 void SkinGUI::updateSize()
@@ -169,7 +182,7 @@ void SkinGUI::rebuildCompViews (Skin& skin)
 {
     const auto comps = skin.getComps().getItems();
 
-    compViews.clear();
+    deleteCompViews();
     fileChooser.setVisible (comps.empty());
 
     // The first comp of the file lies on top.

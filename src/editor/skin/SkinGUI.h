@@ -53,6 +53,7 @@ private:
     [[nodiscard]] juce::Rectangle<int> getSkinArea() const;
 
     void rebuildCompViews (Skin& skin);
+    void deleteCompViews();
     void followSkin();
 
     void changeListenerCallback (juce::ChangeBroadcaster* source) override;

@@ -89,11 +89,15 @@ protected:
         sendChangeMessage();
     }
 
-    void removeItem (ListItem& item) override
+    void removeItem (ListItem& item) override { removeItemAt (indexOfListItem (&item)); }
+
+    void removeItemAt (int index)
     {
-        items.remove (indexOfListItem (&item), false);
+        items.remove (index, false);
         sendChangeMessage();
     }
+
+    void swapItems (int first, int second) { items.swap (first, second); }
 
 private:
     juce::OwnedArray<Item> items;

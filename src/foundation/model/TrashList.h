@@ -21,6 +21,18 @@ protected:
         arrivals.emplace_back (&item);
     }
 
+    // Nothing reads the order of the trash, and closing the gap would move every item behind the one that leaves,
+    // which an undo of a step that emptied a long list would pay for with the square of its length.
+    void removeItem (ListItem& item) override
+    {
+        if (const auto index = indexOfListItem (&item); index >= 0)
+        {
+            const auto last = getNumListItems() - 1;
+            swapItems (index, last);
+            removeItemAt (last);
+        }
+    }
+
 private:
     Arrivals arrivals;
 };

@@ -151,6 +151,12 @@ TEST_F (ChannelSwitchesTest, StoredChannelItemsKeepTheirColourAndFollowTheSwitch
     ASSERT_EQ (loaded.getNumListItems(), 3);
     EXPECT_TRUE (loaded.getTypedItem (1)->isShown());
 
+    // The samples are made when first asked for, as the block of the analyser the item was made for, and silent.
+    const auto& samples = loaded.getTypedItem (2)->getBuffer();
+    EXPECT_EQ (samples.getNumChannels(), 1);
+    EXPECT_EQ (samples.getNumSamples(), loaded.getBlockSize());
+    EXPECT_EQ (samples.getMagnitude (0, 0, samples.getNumSamples()), 0.0f);
+
     setChoice (loaded.getChannelSwitches(), "la");
     EXPECT_TRUE (loaded.getTypedItem (0)->isShown());
     EXPECT_FALSE (loaded.getTypedItem (1)->isShown()) << "\"all\" stands for mid";

@@ -91,7 +91,8 @@ protected:
         AudioItemList::insertItem (item, index);
         itemAdded (typed);
 
-        // At once, so that no block runs the item out of its place, or against a mute or a solo.
+        // At once, or as the batch of changes that it belongs to ends, so that no block runs the item out of its place,
+        // or against a mute or a solo.
         update();
     }
 

@@ -10,7 +10,8 @@ class MuteSoloSet;
 /** The mute and solo switches of one item. Whether it is heard is decided by its MuteSoloSet.
 
     The flags can be read on any thread and are set on the message thread. The set is brought up to date at once when
-    a change is synchronous, and otherwise on a later turn of the message loop.
+    a change is synchronous (or as the UpdateBatch that it is part of ends), and otherwise on a later turn of the
+    message loop.
 */
 class MuteSoloItem : public virtual XmlAble
 {
@@ -20,7 +21,7 @@ public:
     explicit MuteSoloItem (MuteSoloSet* setToJoin = nullptr);
     ~MuteSoloItem() override;
 
-    /** The set that is left is always updated at once. */
+    /** The set that is left is always updated synchronously. */
     void setMuteSoloSet (MuteSoloSet* newSet, bool synchronous);
 
     void setMuted (bool shouldBeMuted, bool synchronous);

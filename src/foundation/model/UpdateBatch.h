@@ -6,7 +6,7 @@
 namespace kerv
 {
 
-/** Gathers the updates that a change of many items asks for one by one, so that each runs once, at the end.
+/** Gathers the updates that a change of many items would run one by one, so that each can run once, at the end.
 
     A scope per thread; nested scopes join the outermost, which runs what was deferred in the order it was asked for.
     Whoever defers must see to it that the update still makes sense when it runs, for its target may be gone by then.

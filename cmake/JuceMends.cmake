@@ -294,9 +294,9 @@ vantoril_mend_juce(juce_core/xml/juce_XmlElement.cpp
 
 vantoril_mend_juce(juce_core/javascript/juce_JSON.cpp
     # An integer too long for 64 bits overflowed into another number. It is now read as a double, as the JSON grammar
-    # allows.
+    # allows. A number that begins with what is not a digit, as a quote after a minus, starts below zero.
     "intValue = intValue * 10 + digit;"
-    "if (intValue > (std::numeric_limits<int64>::max() - digit) / 10) { currentLocation = originalPos; auto asDouble = CharacterFunctions::readDoubleValue (currentLocation); return var (isNegative ? -asDouble : asDouble); } intValue = intValue * 10 + digit;")
+    "if (std::abs (intValue) > (std::numeric_limits<int64>::max() - digit) / 10) { currentLocation = originalPos; auto asDouble = CharacterFunctions::readDoubleValue (currentLocation); return var (isNegative ? -asDouble : asDouble); } intValue = intValue * 10 + digit;")
 
 vantoril_mend_juce(juce_core/text/juce_CharacterFunctions.h
     # A number's exponent was gathered in an int that overflowed past ten digits, so that 1e4294967297 read as 10. Past

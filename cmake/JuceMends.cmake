@@ -294,9 +294,13 @@ vantoril_mend_juce(juce_core/xml/juce_XmlElement.cpp
 
 vantoril_mend_juce(juce_core/javascript/juce_JSON.cpp
     # An integer too long for 64 bits overflowed into another number. It is now read as a double, as the JSON grammar
-    # allows. A number that begins with what is not a digit, as a quote after a minus, starts below zero.
+    # allows.
     "intValue = intValue * 10 + digit;"
-    "if (std::abs (intValue) > (std::numeric_limits<int64>::max() - digit) / 10) { currentLocation = originalPos; auto asDouble = CharacterFunctions::readDoubleValue (currentLocation); return var (isNegative ? -asDouble : asDouble); } intValue = intValue * 10 + digit;")
+    "if (intValue > (std::numeric_limits<int64>::max() - digit) / 10) { currentLocation = originalPos; auto asDouble = CharacterFunctions::readDoubleValue (currentLocation); return var (isNegative ? -asDouble : asDouble); } intValue = intValue * 10 + digit;"
+    # A minus that no digit follows reached the number reader, which asserts that it begins with one, and then began
+    # the number below zero with whatever stood there, so that a long run of digits after a quote overflowed downwards.
+    "return parseNumber (true);"
+    "if (! CharacterFunctions::isDigit (peekChar())) throwError (\"Syntax error in number\", currentLocation); return parseNumber (true);")
 
 vantoril_mend_juce(juce_core/text/juce_CharacterFunctions.h
     # A number's exponent was gathered in an int that overflowed past ten digits, so that 1e4294967297 read as 10. Past

@@ -70,13 +70,18 @@ void Skin::readXml (const juce::XmlElement& xml)
     background.setFile (findSkinPicture (skinFile, "background"));
 
     if (const auto* compsXml = findChild (xml, "comps"))
+    {
         for (const auto* compXml : compsXml->getChildIterator())
-            if (! compXml->isTextElement())
-                comps.adopt (createComp())->readXml (*compXml);
+        {
+            if (compXml->isTextElement())
+                continue;
 
-    for (auto* comp : comps.getItems())
-        largestCompSide =
-            std::max ({ largestCompSide, comp->getGraphicArea().getWidth(), comp->getGraphicArea().getHeight() });
+            auto* comp = comps.adopt (createComp());
+            comp->readXml (*compXml);
+            largestCompSide =
+                std::max ({ largestCompSide, comp->getGraphicArea().getWidth(), comp->getGraphicArea().getHeight() });
+        }
+    }
 
     std::vector pictures { &background };
 

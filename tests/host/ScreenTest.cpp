@@ -156,7 +156,7 @@ TEST_P (EditorOnScreen, TheLibraryUnloadsAndLeavesNoThreadBehind)
 /** Plays the host's main loop until a notice of the changes so far would have arrived, and answers how many have. */
 [[nodiscard]] int countNotices (HostedPlugin& plugin)
 {
-    const auto deadline = juce::Time::getMillisecondCounterHiRes() + 2 * HostChangeNotice::restMs;
+    const auto deadline = juce::Time::getMillisecondCounterHiRes() + 2 * HostChangeNotice::defaultRestMs;
     EXPECT_TRUE (idleUntil (plugin, [&] { return juce::Time::getMillisecondCounterHiRes() > deadline; }));
     return plugin.getStateChangesTold();
 }
@@ -174,6 +174,32 @@ TEST_P (EditorOnScreen, TheLibraryUnloadsAndLeavesNoThreadBehind)
                           moveTheRealPointer (pointer + juce::Point { ++turn % 2, 0 });
                           return isDone();
                       });
+}
+
+TEST_P (EditorOnScreen, AHostThatSizesAndScalesTheEditorAsItOpensHearsOfNoChange)
+{
+    if (GetParam() == Format::aax)
+        GTEST_SKIP() << "the stand-in for AAX has no way to be told";
+
+    EditorWindow window ("editor");
+    const auto plugin = createSmall (GetParam());
+    plugin->openEditor (window);
+    ASSERT_TRUE (waitForPaint (*plugin, window));
+
+    // As Ardour opens a VST 3 editor: its own size again, the screen's scale, and a size offered and taken back.
+    plugin->resizeEditor (400, 200);
+    plugin->scaleEditor (1.0f);
+    plugin->resizeEditor (1, 1);
+    plugin->resizeEditor (400, 200);
+    plugin->scaleEditor (2.0f);
+    plugin->scaleEditor (1.0f);
+    EXPECT_EQ (countNotices (*plugin), 0);
+
+    // A size that stays is the host's to save.
+    plugin->resizeEditor (500, 300);
+    const auto expected = GetParam() == Format::vst3 ? 1 : 0;
+    EXPECT_EQ (countNotices (*plugin), expected);
+    EXPECT_EQ (SavedState (*plugin).getRoot().getIntAttribute ("guiw"), expected == 1 ? 500 : 400);
 }
 
 // Where the parts of the editor are at its first size, 900 by 500.
@@ -215,17 +241,20 @@ TEST_P (EditorOnScreen, TellsTheHostOnceOfEachChangeTheUserMakes)
 
     EXPECT_EQ (countNotices (*plugin), 0) << "the restore, the editor and the audio";
 
-    // The events of each change come at once, which a slow build reads as fast as a quick one. The frame's own test
-    // has them come a moment apart.
-    const auto rangeBefore = SavedState (*plugin).getSetting ("range");
+    // The first notch of a turn is told at once, and the four that follow it, which come together and so as fast in a
+    // slow build as in a quick one, once more when they have come to rest. The frame's own test has the edits come a
+    // moment apart.
     moveTheRealPointer (at (rangeSlider));
+    turnTheRealWheel (true);
+    ASSERT_TRUE (waitForTheEditor (*plugin, at (rangeSlider), [&] { return plugin->getStateChangesTold() == 1; }));
+    const auto rangeAfterOneNotch = SavedState (*plugin).getSetting ("range");
 
-    for (int notch = 0; notch < 5; ++notch)
+    for (int notch = 0; notch < 4; ++notch)
         turnTheRealWheel (true);
 
     ASSERT_TRUE (waitForTheEditor (*plugin, at (rangeSlider),
-                                   [&] { return SavedState (*plugin).getSetting ("range") != rangeBefore; }));
-    EXPECT_EQ (countNotices (*plugin), 1) << "five notches of the wheel";
+                                   [&] { return SavedState (*plugin).getSetting ("range") != rangeAfterOneNotch; }));
+    EXPECT_EQ (countNotices (*plugin), 2) << "five notches of the wheel";
 
     moveTheRealPointer (at (graphBottom));
     pressTheRealPointer (true);
@@ -236,7 +265,7 @@ TEST_P (EditorOnScreen, TellsTheHostOnceOfEachChangeTheUserMakes)
     pressTheRealPointer (false);
     ASSERT_TRUE (waitForTheEditor (*plugin, at (graphBottom - juce::Point { 0, 80 }),
                                    [&] { return SavedState (*plugin).getRoot().getIntAttribute ("guih") == 420; }));
-    EXPECT_EQ (countNotices (*plugin), 2) << "a resize in ten steps";
+    EXPECT_EQ (countNotices (*plugin), 3) << "a resize in ten steps";
 
     const auto second = presets.getChildFile ("second.xml").getFullPathName();
     const auto lastFile = [&]
@@ -245,7 +274,7 @@ TEST_P (EditorOnScreen, TellsTheHostOnceOfEachChangeTheUserMakes)
     moveTheRealPointer (at (nextPresetButton));
     clickTheRealPointer();
     ASSERT_TRUE (waitForTheEditor (*plugin, at (nextPresetButton), [&] { return lastFile() == second; }));
-    EXPECT_EQ (countNotices (*plugin), 3) << "a preset that changes no setting";
+    EXPECT_EQ (countNotices (*plugin), 4) << "a click on a preset that changes no setting";
 
     plugin->closeEditor();
 }

@@ -47,17 +47,34 @@ void setRatio (TestInstance& instance, int ratio)
     instance.getElement().realtimeOversampler.setRatio (ratio);
 }
 
-/** Counts what the host hears of a changed state, as JUCE's wrappers hear it. */
+/** Counts what the host hears of a changed state, as JUCE's wrappers hear it, with a rest time that keeps the test
+    short and still lets a slow build make its edits well within it. */
 class HostNoticeCounter final : private juce::AudioProcessorListener
 {
 public:
-    explicit HostNoticeCounter (juce::AudioProcessor& processor) : watched (processor) { watched.addListener (this); }
+    static constexpr int restMs = 150;
+
+    explicit HostNoticeCounter (KERVFrame& frame) : watched (frame)
+    {
+        frame.getHostNotice().setRestMs (restMs);
+        watched.addListener (this);
+    }
+
     ~HostNoticeCounter() override { watched.removeListener (this); }
+
+    /** Runs the message loop for a moment after an edit, and answers how many notices have arrived since the last
+        take(). */
+    int atOnce()
+    {
+        const auto until = juce::Time::getMillisecondCounter() + restMs / 2;
+        EXPECT_TRUE (deliverMessagesUntil ([until] { return juce::Time::getMillisecondCounter() > until; }));
+        return count;
+    }
 
     /** Waits as long as a notice takes to arrive, and answers how many have since the last call. */
     int take()
     {
-        const auto until = juce::Time::getMillisecondCounter() + 2 * HostChangeNotice::restMs;
+        const auto until = juce::Time::getMillisecondCounter() + 2 * restMs;
         EXPECT_TRUE (deliverMessagesUntil ([until] { return juce::Time::getMillisecondCounter() > until; }));
         return std::exchange (count, 0);
     }
@@ -147,7 +164,7 @@ TEST_F (FrameTest, AnElementsParametersReachTheHostAndThePresets)
                "global settings, other, realtime oversampling, offline oversampling");
 }
 
-TEST_F (FrameTest, TheHostHearsOfEachChangeOnceAndNotOfItsOwnRestore)
+TEST_F (FrameTest, TheHostHearsOfTheUsersChangesAtOnceAndOfSizesOnlyOnceTheyRest)
 {
     TestInstance instance, other;
     auto& history = instance.getHistory();
@@ -165,12 +182,28 @@ TEST_F (FrameTest, TheHostHearsOfEachChangeOnceAndNotOfItsOwnRestore)
     // As the notches of the wheel or the sizes of a drag come.
     const auto aMomentLater = []
     {
-        const auto until = juce::Time::getMillisecondCounter() + HostChangeNotice::restMs / 4;
+        const auto until = juce::Time::getMillisecondCounter() + HostNoticeCounter::restMs / 8;
         EXPECT_TRUE (deliverMessagesUntil ([until] { return juce::Time::getMillisecondCounter() > until; }));
     };
 
-    const std::vector<std::pair<const char*, std::function<void()>>> changes {
-        { "a step", [&] { range.setValue (60.0, &history, "range"); } },
+    const auto resizeAMomentApart = [&] (std::vector<int> heights)
+    {
+        for (const auto height : heights)
+        {
+            instance.setEditorSize ({ 900, height });
+            aMomentLater();
+        }
+    };
+
+    struct Change
+    {
+        const char* name;
+        std::function<void()> make;
+        int toldAtOnce, toldInAll;
+    };
+
+    const std::vector<Change> changes {
+        { "a step", [&] { range.setValue (60.0, &history, "range"); }, 1, 1 },
         { "five steps a moment apart",
           [&]
           {
@@ -179,31 +212,35 @@ TEST_F (FrameTest, TheHostHearsOfEachChangeOnceAndNotOfItsOwnRestore)
                   range.setValue (60.0 - step, &history, "range");
                   aMomentLater();
               }
-          } },
+          },
+          1, 2 },
         { "ten sizes a moment apart",
-          [&]
-          {
-              for (int step = 1; step <= 10; ++step)
-              {
-                  instance.setEditorSize ({ 900, 500 - 8 * step });
-                  aMomentLater();
-              }
-          } },
-        { "its undo", [&] { history.undo(); } },
-        { "its redo", [&] { history.redo(); } },
-        { "a snapshot loaded", [&] { instance.getPresets().loadSnapshot (0, &history); } },
-        { "the bypass", [&] { instance.setBypassed (true); } },
-        { "a reset", [&] { instance.resetState(); } },
+          [&] {
+              resizeAMomentApart ({ 492, 484, 476, 468, 460, 452, 444, 436, 428, 420 });
+          },
+          0, 1 },
+        { "a size offered and taken back",
+          [&] {
+              resizeAMomentApart ({ 1, 420 });
+          },
+          0, 0 },
+        { "a size and a step", [&] { resizeAMomentApart ({ 400 }), range.setValue (40.0, &history, "range"); }, 1, 1 },
+        { "its undo", [&] { history.undo(); }, 1, 1 },
+        { "its redo", [&] { history.redo(); }, 1, 1 },
+        { "a snapshot loaded", [&] { instance.getPresets().loadSnapshot (0, &history); }, 1, 1 },
+        { "the bypass", [&] { instance.setBypassed (true); }, 1, 1 },
+        { "a reset", [&] { instance.resetState(); }, 1, 1 },
         // No step of the history records these.
-        { "a channel switched", [&] { ownSwitches.left.setOn (true); } },
-        { "a rename", [&] { nameObject.setName ("drums"); } },
-        { "a rename in another instance's row", [&] { rowInOther.setName ("bass"); } },
+        { "a channel switched", [&] { ownSwitches.left.setOn (true); }, 1, 1 },
+        { "a rename", [&] { nameObject.setName ("drums"); }, 1, 1 },
+        { "a rename in another instance's row", [&] { rowInOther.setName ("bass"); }, 1, 1 },
     };
 
-    for (const auto& [name, change] : changes)
+    for (const auto& change : changes)
     {
-        change();
-        EXPECT_EQ (notices.take(), 1) << name;
+        change.make();
+        EXPECT_EQ (notices.atOnce(), change.toldAtOnce) << change.name;
+        EXPECT_EQ (notices.take(), change.toldInAll) << change.name;
     }
 
     EXPECT_EQ (othersNotices.take(), 0) << "a rename of the instance that another one shows";
@@ -213,6 +250,9 @@ TEST_F (FrameTest, TheHostHearsOfEachChangeOnceAndNotOfItsOwnRestore)
     EXPECT_EQ (range.getValue(), 30.0);
     EXPECT_EQ (getChoice (ownSwitches), "m");
     EXPECT_EQ (nameObject.getName(), ownName);
+
+    resizeAMomentApart ({ 1, instance.getEditorSize().height });
+    EXPECT_EQ (notices.take(), 0) << "the restored size offered and taken back";
 }
 
 TEST_F (FrameTest, AVariableDelayStaysInsideItsRing)

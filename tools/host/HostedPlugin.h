@@ -51,6 +51,11 @@ public:
     virtual void openEditor (EditorWindow& window) = 0;
     virtual void closeEditor() = 0;
 
+    /** What a host's frame does to an open editor of its own accord, as some do while they open it: give it a size,
+        which the editor takes, or the scale of the screen. Formats in which a host cannot do so ignore these. */
+    virtual void resizeEditor (int /*width*/, int /*height*/) {}
+    virtual void scaleEditor (float /*factor*/) {}
+
     /** Gives an open editor its turn. To be called every few milliseconds. */
     virtual void idle() {}
 

@@ -2,6 +2,8 @@
 
 #include "host/PluginLibrary.h"
 
+#include <pluginterfaces/gui/iplugviewcontentscalesupport.h>
+
 #include <poll.h>
 
 namespace kerv::host
@@ -28,6 +30,20 @@ void Vst3Frame::runEventHandlers()
     for (const auto& [descriptor, handler] : std::map (handlers))
         if (pollfd request { descriptor, POLLIN, 0 }; handlers.contains (descriptor) && poll (&request, 1, 0) > 0)
             handler->onFDIsSet (descriptor);
+}
+
+void Vst3Frame::resize (int width, int height)
+{
+    ViewRect size { 0, 0, width, height };
+    window.setSize (width, height);
+    require (view->onSize (&size) == kResultTrue, "the VST 3 editor takes no size");
+}
+
+void Vst3Frame::scale (float factor)
+{
+    const auto scaling = FUnknownPtr<IPlugViewContentScaleSupport> (view);
+    require (scaling != nullptr && scaling->setContentScaleFactor (factor) == kResultTrue,
+             "the VST 3 editor takes no scale");
 }
 
 tresult Vst3Frame::queryInterface (const TUID interfaceId, void** object)

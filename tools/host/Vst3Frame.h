@@ -17,6 +17,10 @@ public:
     /** Calls the handler of each file descriptor that can be read now. */
     void runEventHandlers();
 
+    /** As a host resizes its own window around the view, whether or not the view asked for it. */
+    void resize (int width, int height);
+    void scale (float factor);
+
 private:
     using Result = Steinberg::tresult;
     using EventHandler = Steinberg::Linux::IEventHandler;

@@ -160,6 +160,18 @@ void Vst3Plugin::closeEditor()
     frame.reset();
 }
 
+void Vst3Plugin::resizeEditor (int width, int height)
+{
+    if (frame != nullptr)
+        frame->resize (width, height);
+}
+
+void Vst3Plugin::scaleEditor (float factor)
+{
+    if (frame != nullptr)
+        frame->scale (factor);
+}
+
 void Vst3Plugin::idle()
 {
     if (frame != nullptr)

@@ -34,6 +34,8 @@ public:
     void setChunk (const juce::MemoryBlock& chunk) override;
     void openEditor (EditorWindow& window) override;
     void closeEditor() override;
+    void resizeEditor (int width, int height) override;
+    void scaleEditor (float factor) override;
     void idle() override;
     [[nodiscard]] int getStateChangesTold() const override { return handler.getTimesMarkedDirty(); }
 

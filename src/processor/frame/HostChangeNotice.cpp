@@ -3,24 +3,52 @@
 namespace kerv
 {
 
-HostChangeNotice::HostChangeNotice (std::function<void()> tellHost) : tell (std::move (tellHost))
+HostChangeNotice::HostChangeNotice (std::function<void()> tellHost, std::function<bool()> isUnlikeTheHosts)
+    : tell (std::move (tellHost)),
+      isUnlike (std::move (isUnlikeTheHosts))
 {
 }
 
+// What waits has been told already, or it is a settling value, which is not worth keeping a host from quitting for.
 HostChangeNotice::~HostChangeNotice()
 {
-    stopTimer();
+    stopTimer (atOnce);
+    stopTimer (atRest);
 }
 
-void HostChangeNotice::changed()
+void HostChangeNotice::edited()
 {
-    startTimer (restMs);
+    if (! isInEditRun)
+        startTimer (atOnce, atOnceMs);
+    else if (! isTimerRunning (atOnce))
+        editedSinceTold = true;
+
+    isInEditRun = true;
+    startTimer (atRest, restMs);
 }
 
-void HostChangeNotice::timerCallback()
+void HostChangeNotice::settling()
 {
-    stopTimer();
-    tell();
+    startTimer (atRest, restMs);
+}
+
+void HostChangeNotice::timerCallback (int timerId)
+{
+    stopTimer (timerId);
+
+    if (timerId == atOnce)
+    {
+        tell();
+        return;
+    }
+
+    // A rest time shorter than the moment of at once leaves nothing to tell at once.
+    const auto isUntold = isTimerRunning (atOnce);
+    stopTimer (atOnce);
+    isInEditRun = false;
+
+    if (isUntold || std::exchange (editedSinceTold, false) || isUnlike())
+        tell();
 }
 
 } // namespace kerv

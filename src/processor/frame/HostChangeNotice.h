@@ -7,28 +7,57 @@
 namespace kerv
 {
 
-/** Tells the host that the state it would save has changed, once for each change the user makes. Message thread.
+/** Tells the host that the state it would save has changed, and only then. Message thread.
 
-    A change may take many edits: the notches of one turn of the wheel, the steps of a drag, the sizes that a resize
-    passes through. They come within moments of each other, and the host hears of them once they have come to rest,
-    so that a host which takes the state when told takes the last of it.
+    The user's own edits are told at once, so that a host which asks before it quits asks right after one; at once is
+    a moment later, when what else the same action has set off in passing has been gathered too. An edit may bring more
+    within moments: the notches of one turn of the wheel, the steps of a drag. Those that follow within the rest time
+    of each other are told once more when they have come to rest, so that a host which takes the state when told takes
+    the last of it.
+
+    A value that the host's frame can set and take back, as the editor's size is while a host opens it, is told only
+    once it has come to rest and differs from what the host last had. A size that goes and comes back tells nothing.
 */
-class HostChangeNotice final : private juce::Timer
+class HostChangeNotice final : private juce::MultiTimer
 {
 public:
-    /** How long the edits must have stopped before the host is told. */
-    static constexpr int restMs = 400;
+    /** How long the edits must have stopped before they count as at rest. */
+    static constexpr int defaultRestMs = 400;
 
-    explicit HostChangeNotice (std::function<void()> tellHost);
+    /** Far below what a hand takes from an edit to the keys that quit, and long enough for the messages of one
+        action to have been posted. */
+    static constexpr int atOnceMs = 20;
+
+    /** Both are called on the message thread. isUnlikeTheHosts answers whether the settling values differ from those
+        that the host last had. */
+    HostChangeNotice (std::function<void()> tellHost, std::function<bool()> isUnlikeTheHosts);
     ~HostChangeNotice() override;
 
-    /** Starts the wait again. */
-    void changed();
+    /** An edit of the user's. */
+    void edited();
+
+    /** A settling value has changed. */
+    void settling();
+
+    /** A hand needs the default; a test may take less. */
+    void setRestMs (int newRestMs) { restMs = newRestMs; }
+    [[nodiscard]] int getRestMs() const { return restMs; }
 
 private:
-    void timerCallback() override;
+    enum TimerId
+    {
+        atOnce,
+        atRest
+    };
+
+    void timerCallback (int timerId) override;
 
     const std::function<void()> tell;
+    const std::function<bool()> isUnlike;
+    int restMs = defaultRestMs;
+
+    /** From the first edit of a run until its edits have come to rest. */
+    bool isInEditRun = false, editedSinceTold = false;
 };
 
 } // namespace kerv

@@ -58,7 +58,7 @@ void KERVFrame::setBypassed (bool shouldBeBypassed)
 {
     bypassed = shouldBeBypassed;
     sendChangeMessage();
-    hostNotice.changed();
+    hostNotice.edited();
 }
 
 bool KERVFrame::resetState()
@@ -72,7 +72,7 @@ bool KERVFrame::resetState()
 
     history.clear();
     dispatchPendingMessages();
-    hostNotice.changed();
+    hostNotice.edited();
     return true;
 }
 
@@ -82,7 +82,7 @@ void KERVFrame::setEditorSize (EditorSize newSize)
     storeEditorSize (newSize);
 
     if (getEditorSize() != before)
-        hostNotice.changed();
+        hostNotice.settling();
 }
 
 void KERVFrame::storeEditorSize (EditorSize newSize)
@@ -107,6 +107,7 @@ void KERVFrame::notifyHost (int parameterIndex)
 // the one program that holds all the settings has been.
 void KERVFrame::tellHostOfChange()
 {
+    hostsEditorSize = getEditorSize();
     updateHostDisplay (ChangeDetails().withNonParameterStateChanged (true).withProgramChanged (true));
 }
 
@@ -116,13 +117,13 @@ void KERVFrame::changeListenerCallback (juce::ChangeBroadcaster* source)
     if (source != &history)
         copyKeyMappings();
     else if (history.canUndo() || history.canRedo())
-        hostNotice.changed();
+        hostNotice.edited();
 }
 
 void KERVFrame::presetChanged (PresetListBase*, const juce::XmlElement*, KERVHistory* recordedIn)
 {
     if (recordedIn != nullptr)
-        hostNotice.changed();
+        hostNotice.edited();
 }
 
 //======================================================================================================================
@@ -157,6 +158,7 @@ void KERVFrame::setStateFromXml (const juce::XmlElement& root)
 void KERVFrame::readState (const juce::XmlElement& root)
 {
     storeEditorSize ({ root.getIntAttribute (widthKey, guiw), root.getIntAttribute (heightKey, guih) });
+    hostsEditorSize = getEditorSize();
     setId (juce::Uuid (root.getStringAttribute (instanceIdKey, getId().toString())));
 
     if (const auto* first = root.getFirstChildElement())

@@ -13,8 +13,8 @@ namespace kerv
 {
 
 /** What every product needs around its audio: the lock, the undo history, the bypass, the saved state, and whatever
-    must outlive an editor. Its change message tells the editor that one of these has changed; the host hears of each
-    change the user makes to the saved state (HostChangeNotice), since it sees no parameters that would tell it.
+    must outlive an editor. Its change message tells the editor that one of these has changed; the host hears of the
+    changes that the user makes to the saved state (HostChangeNotice), since it sees no parameters that would tell it.
 
     It is built and destroyed with the message manager locked, and needs a product before a host sees it. The state can
     be saved and restored on any thread.
@@ -55,7 +55,8 @@ public:
     /** Resets the product and forgets the history. */
     bool resetState();
 
-    /** The editor's own size, which the user has changed where it differs. */
+    /** The editor's own size. The host hears of it once it has come to rest unlike the size that it last had, since
+        a host's frame may pass through other sizes while it opens the editor. */
     void setEditorSize (EditorSize newSize);
     [[nodiscard]] EditorSize getEditorSize() const { return { guiw, guih }; }
 
@@ -68,7 +69,9 @@ public:
 
     /** For a change that the saved state carries and the history does not record, which the product reports itself.
         Message thread; never for a restore. */
-    void changedOutsideHistory() { hostNotice.changed(); }
+    void changedOutsideHistory() { hostNotice.edited(); }
+
+    [[nodiscard]] HostChangeNotice& getHostNotice() { return hostNotice; }
 
     /** Tells the host the current value of one of its parameters. */
     void notifyHost (int parameterIndex);
@@ -115,9 +118,14 @@ private:
     /** JUCE can write its key mappings on the message thread only. */
     Saved<std::unique_ptr<juce::XmlElement>> keyMappingsXml;
     StateHandOver stateHandOver;
-    HostChangeNotice hostNotice { [this] { tellHostOfChange(); } };
+    HostChangeNotice hostNotice { [this] { tellHostOfChange(); },
+                                  [this] { return getEditorSize() != hostsEditorSize; } };
 
     std::atomic<int> guiw { 900 }, guih { 500 };
+
+    /** The size in the state that the host last restored or was told of. A host also takes the state for other
+        reasons than saving the project, so taking it is not having it. */
+    EditorSize hostsEditorSize { 900, 500 };
     std::atomic<bool> bypassed { false };
     bool fullscreen = false, historyVisible = true;
 };

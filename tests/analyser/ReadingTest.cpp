@@ -17,6 +17,7 @@ namespace
 using testing::Each;
 using testing::ElementsAre;
 using testing::FloatNear;
+using testing::Le;
 using testing::Lt;
 
 constexpr int width = 900, height = 500;
@@ -134,6 +135,13 @@ struct SpectrumCounter final : AnalyzerClient
     float loudest = 0.0f;
 };
 
+/** When the curve of a block came: in a host block of what length, after one of what length, and how many host
+    samples after the end of the host block that completed the block. */
+struct Arrival
+{
+    int lag, hostBlock, hostBlockBefore;
+};
+
 struct ReadingTest : JuceTest
 {
     ReadingTest()
@@ -163,6 +171,39 @@ struct ReadingTest : JuceTest
                 EXPECT_NEAR (peak.level, getLevelOf (0.5, source.getSettings()) - 2.0, 3.0);
             }
         }
+    }
+
+    /** Plays noise in host blocks of these lengths, after a prepare with the announced maximum, and expects each
+        block's curve to come once, in order, and not before the block is complete. */
+    std::vector<Arrival> timeCurves (int announcedMaximum, const std::vector<int>& hostBlocks)
+    {
+        instance.prepare (48000.0, announcedMaximum);
+        SpectrumCounter counter (reference, instance);
+        const auto blockSize = settings.getBlockSize();
+        auto noise = makeNoise (2, std::ranges::max (hostBlocks));
+
+        // Where the host block that completed each block ends, in samples from the first.
+        std::vector<int> completions;
+        std::vector<Arrival> arrivals;
+        int played = 0, hostBlockBefore = 0;
+
+        for (const auto length : hostBlocks)
+        {
+            juce::AudioSampleBuffer hostBlock (noise.getArrayOfWritePointers(), 2, 0, length);
+            instance.process (hostBlock);
+            played += length;
+            completions.resize (static_cast<size_t> (played / blockSize), played);
+            EXPECT_LE (counter.received, std::ssize (completions));
+
+            while (std::ssize (arrivals) < std::min (counter.received, std::ssize (completions)))
+                arrivals.push_back ({ played - completions[arrivals.size()], length, hostBlockBefore });
+
+            hostBlockBefore = length;
+        }
+
+        finishAnalysis (instance);
+        EXPECT_EQ (counter.received, std::ssize (completions));
+        return arrivals;
     }
 
     TestInstance instance;
@@ -532,35 +573,78 @@ TEST_F (ReadingTest, WhatComesBeforeTheFirstClientNeverReachesItsCurve)
 
 TEST_F (ReadingTest, ACurveComesAtMostTheSetDelayAfterItsBlockWhateverTheHostBlocks)
 {
+    constexpr auto delay = StereoAnalyzer::hostSamplesOfDelay;
+    const auto blockSize = settings.getBlockSize();
+
     // The usual sizes, and some that fall either side of the delay or leave a block complete in the middle of them.
-    for (const auto hostBlockSize : { 64, 256, 333, 512, 700, 1024, 1025, 1500, 2048, 3001, 4096, 8192, 10000 })
+    std::vector<std::pair<int, int>> announcedAndSent;
+
+    for (const auto size : { 64, 256, 333, 512, 700, 1024, 1025, 1500, 2048, 3001, 4096, 8192, 10000 })
+        announcedAndSent.emplace_back (size, size);
+
+    // Hosts that announce their largest block, or the one of a bounce, and play in smaller ones.
+    for (const auto size : { 64, 512, 1024 })
+        announcedAndSent.emplace_back (20000, size);
+
+    for (const auto& [announced, sent] : announcedAndSent)
     {
-        SCOPED_TRACE (testing::Message() << hostBlockSize << " samples a host block");
-        instance.prepare (48000.0, hostBlockSize);
-        SpectrumCounter counter (reference, instance);
-        auto hostBlock = makeNoise (2, hostBlockSize);
-        const auto blockSize = settings.getBlockSize();
+        SCOPED_TRACE (testing::Message() << sent << " samples a host block, " << announced << " announced");
+        const auto arrivals =
+            timeCurves (announced, std::vector (static_cast<size_t> (6 * blockSize / sent + 1), sent));
 
-        // Where the host block that completed each block ends, in samples from the first.
-        std::vector<int> completions;
-        int played = 0;
+        // Where each block ends with a host block, that one takes only the first step of the block's analysis and each
+        // later one the next, so the curve comes in the last host block that keeps within the delay.
+        const auto spreadLag = sent * std::min (StereoAnalyzer::hostBlocksOfDelay, delay / sent);
 
-        while (played < 6 * blockSize)
+        std::vector<int> lags;
+        std::ranges::transform (arrivals, std::back_inserter (lags), &Arrival::lag);
+        EXPECT_THAT (lags, Each (Le (delay)));
+
+        if (blockSize % sent == 0)
         {
-            const auto received = counter.received;
-            instance.process (hostBlock);
-            played += hostBlockSize;
-            completions.resize (static_cast<size_t> (played / blockSize), played);
-            ASSERT_LE (counter.received, std::ssize (completions));
+            EXPECT_THAT (lags, Each (spreadLag));
+        }
+    }
+}
 
-            for (auto block = received; block < counter.received; ++block)
-                EXPECT_LE (played - completions[static_cast<size_t> (block)], StereoAnalyzer::hostSamplesOfDelay)
-                    << "block " << block;
+TEST_F (ReadingTest, AHostBlockLongerThanTheRecentOnesBringsTheCurveAtItsEndAndTheSpreadComesBackAfterIt)
+{
+    constexpr auto delay = StereoAnalyzer::hostSamplesOfDelay;
+    const auto blocksOf512 = settings.getBlockSize() / 512;
+
+    // The long host blocks begin as a block is complete, and one host block later, while its analysis is under way.
+    for (const auto shortOnesBefore : { blocksOf512, blocksOf512 + 1 })
+    {
+        SCOPED_TRACE (testing::Message() << shortOnesBefore << " host blocks of 512 samples before");
+        std::vector hostBlocks (static_cast<size_t> (shortOnesBefore), 512);
+        hostBlocks.insert (hostBlocks.end(), 4, 4096);
+        hostBlocks.insert (hostBlocks.end(), static_cast<size_t> (4 * blocksOf512), 512);
+        const auto arrivals = timeCurves (4096, hostBlocks);
+        ASSERT_FALSE (arrivals.empty());
+
+        for (size_t block = 0; block < arrivals.size(); ++block)
+        {
+            const auto& [lag, hostBlock, hostBlockBefore] = arrivals[block];
+
+            if (hostBlock <= hostBlockBefore)
+            {
+                EXPECT_LE (lag, delay) << "block " << block;
+            }
+
+            // A longer host block may find the analysis under way, but the curve comes at its end at the latest.
+            EXPECT_LT (lag - hostBlock, delay) << "block " << block;
         }
 
-        finishAnalysis (instance);
-        EXPECT_EQ (counter.received, std::ssize (completions));
+        EXPECT_EQ (arrivals.back().lag, delay) << "the analysis is spread again";
     }
+}
+
+TEST_F (ReadingTest, ItemsAddedAfterAPrepareArePreparedWithItsValues)
+{
+    instance.prepare (44100.0, 20000);
+    const AudioItemList& list = instance.getModel().getAnalyser();
+    EXPECT_EQ (list.getSampleRate(), 44100.0);
+    EXPECT_EQ (list.getBlockSize(), 20000);
 }
 
 TEST_F (ReadingTest, APrepareStartsANewStreamThatNothingOfTheOldOneReaches)

@@ -22,11 +22,13 @@ StereoAnalyzer::~StereoAnalyzer()
 
 void StereoAnalyzer::prepare (double newRate, int maximumBlockSize)
 {
+    Analyser::prepare (newRate, maximumBlockSize);
     setSampleRate (newRate);
 
     // A new stream must not begin with the end of the last one.
     const juce::ScopedLock lock (clientLock);
-    longestHostBlock = maximumBlockSize;
+    longestHostBlockSinceCompletion = 0;
+    longestHostBlockBeforeCompletion = 0;
     hostSamplesOfLag = 0;
 
     if (spectra != nullptr)
@@ -42,7 +44,7 @@ void StereoAnalyzer::collect (const juce::AudioSampleBuffer& input)
         return;
 
     const auto numSamples = input.getNumSamples();
-    longestHostBlock = std::max (longestHostBlock, numSamples);
+    longestHostBlockSinceCompletion = std::max (longestHostBlockSinceCompletion, numSamples);
     hostSamplesOfLag = std::min (hostSamplesOfLag + numSamples, hostSamplesOfDelay);
 
     // Each host block carries one step of the last block's analysis, so that the one completing a block stays cheap,
@@ -62,14 +64,17 @@ void StereoAnalyzer::collect (const juce::AudioSampleBuffer& input)
 
 bool StereoAnalyzer::isLastHostBlockOfDelay() const
 {
-    // The next host block may be as long as the longest so far.
-    return hostSamplesOfLag + longestHostBlock > hostSamplesOfDelay;
+    // The next host block may be as long as the longest of the recent ones, and only a longer one need come late.
+    const auto nextHostBlock = std::max (longestHostBlockSinceCompletion, longestHostBlockBeforeCompletion);
+    return hostSamplesOfLag + nextHostBlock > hostSamplesOfDelay;
 }
 
 StereoSpectra::Selection StereoAnalyzer::blockCompleted()
 {
-    // The delay of this block's spectra runs from the end of the current host block.
+    // The delay of this block's spectra runs from the end of the current host block. The host blocks from before the
+    // previous block was complete are forgotten, so that a bounce or a loop point does not end the spreading for good.
     hostSamplesOfLag = 0;
+    longestHostBlockBeforeCompletion = std::exchange (longestHostBlockSinceCompletion, 0);
     StereoSpectra::Selection shown;
 
     for (const auto* client : displayClients)

@@ -24,9 +24,12 @@ public:
     class Reference;
 
     /** At most how many host samples pass from the end of the host block that completes a block of 2^order samples
-        to the end of the one in which its spectra reach the clients, whatever the host blocks' length. The analysis
-        takes a step in each host block and finishes in the last one that keeps within this, as far as the longest host
-        block of the stream tells: above 1024 samples, that is the completing one. */
+        to the end of the one in which its spectra reach the clients, while no host block is longer than the recent
+        ones. The analysis takes a step in each host block and finishes in the last one that keeps within this, taking
+        the next host block to be as long as the longest since the block before the last was completed: above 1024
+        samples, that is the completing one. A host block longer than those may find the analysis still under way; it
+        finishes it, and the spectra come at its end. The announced maximum decides nothing, as many hosts announce
+        their largest or offline block and play in smaller ones. */
     static constexpr int hostSamplesOfDelay = 1024;
 
     /** At most how many host blocks pass between the same two, since the completing one takes the first of the
@@ -36,8 +39,7 @@ public:
     explicit StereoAnalyzer (AnalyserSettings& instanceSettings);
     ~StereoAnalyzer() override;
 
-    /** Starts a new stream, in which host blocks are at most this long, or longer ones raise the mark: nothing that was
-        gathered before reaches a client. */
+    /** Starts a new stream: nothing that was gathered before reaches a client. */
     void prepare (double newRate, int maximumBlockSize) override;
 
     /** Takes a host block of any size, and feeds the clients for each block of 2^order samples that it completes. */
@@ -76,9 +78,11 @@ private:
         with it. */
     std::unique_ptr<StereoSpectra> spectra;
 
-    /** Of the stream, under the client lock: the longest host block so far, and the host samples from the end of the
-        host block that completed the block under analysis to the end of the current one, at most the delay. */
-    int longestHostBlock = 0;
+    /** Of the stream, under the client lock: the longest host block since the last block was completed, the longest
+        between that and the completion of the block before, and the host samples from the end of the host block that
+        completed the block under analysis to the end of the current one, at most the delay. */
+    int longestHostBlockSinceCompletion = 0;
+    int longestHostBlockBeforeCompletion = 0;
     int hostSamplesOfLag = 0;
 };
 

@@ -41,19 +41,27 @@ juce::String Analyser::getDisplayName() const
 //======================================================================================================================
 void Analyser::addClient (AnalyzerClient& client)
 {
-    {
-        const juce::ScopedLock lock (clientLock);
-        displayClients.addIfNotAlreadyThere (&client);
-    }
-
-    clientsChanged();
+    auto replacement = displayClients;
+    replacement.addIfNotAlreadyThere (&client);
+    exchangeClients (replacement);
 }
 
 void Analyser::removeClient (AnalyzerClient& client)
 {
+    auto replacement = displayClients;
+    replacement.removeAllInstancesOf (&client);
+    exchangeClients (replacement);
+}
+
+void Analyser::exchangeClients (juce::Array<AnalyzerClient*>& replacement)
+{
+    // Clients change only with the message manager locked, which is why reading them needs no client lock here. The
+    // audio thread waits for nothing but the exchange: the memory of either array is taken and given back outside.
+    JUCE_ASSERT_MESSAGE_MANAGER_IS_LOCKED;
+
     {
         const juce::ScopedLock lock (clientLock);
-        displayClients.removeAllInstancesOf (&client);
+        displayClients.swapWith (replacement);
     }
 
     clientsChanged();

@@ -90,9 +90,13 @@ protected:
 
     /** The audio thread takes this lock, so it is never held for longer than it takes to exchange some memory. */
     juce::CriticalSection clientLock;
+
+    /** Changed only with the message manager locked, and read elsewhere under the client lock. */
     juce::Array<AnalyzerClient*> displayClients;
 
 private:
+    /** Leaves the former clients in the replacement. */
+    void exchangeClients (juce::Array<AnalyzerClient*>& replacement);
     void readInstanceName (const juce::XmlElement& xml);
 
     AnalyserSettings& settings;

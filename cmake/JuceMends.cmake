@@ -210,6 +210,17 @@ vantoril_mend_juce(juce_gui_basics/windows/juce_ComponentPeer.cpp
     "if (component.isParentOf (lastFocusedComponent)"
     "if (component.hasKeyboardFocus (true)) return; if (component.isParentOf (lastFocusedComponent)")
 
+vantoril_mend_juce(juce_gui_basics/components/juce_Component.cpp
+    # Each child that is painted leaves out the opaque siblings above it, which it looked for among all its siblings
+    # above, so that a component with many children that the painted area meets, as a damaged skin's view with
+    # thousands of comps, cost the square of their number to paint. The opaque ones are now gathered once.
+    "for (int i = 0; i < childComponentList.size(); ++i)"
+    "Array<int> opaqueChildren; for (int i = 0; i < childComponentList.size(); ++i) { auto& c = *childComponentList.getUnchecked (i); if (c.flags.opaqueFlag && c.isVisible() && c.affineTransform == nullptr) opaqueChildren.add (i); } for (int i = 0; i < childComponentList.size(); ++i)"
+    "for (int j = i + 1; j < childComponentList.size(); ++j)"
+    "for (auto* j = std::upper_bound (opaqueChildren.begin(), opaqueChildren.end(), i); j != opaqueChildren.end() && *j < childComponentList.size(); ++j)"
+    "auto& sibling = *childComponentList.getUnchecked (j);"
+    "auto& sibling = *childComponentList.getUnchecked (*j);")
+
 # Each embedded window's place on the screen is that of its parent plus its own. XWindowSystem keeps one parent's place
 # for all, the last one looked up, so with two editors in two host windows each takes the other's, and the one in front
 # claims the pointer over both: a click into one sends the help, wheel and clicks over the other to it. Each parent's

@@ -75,9 +75,11 @@ TEST_F (ReplayTest, EachStepWithAMegabyteOfRepeatedRowsEndsWithinASecondAndGrows
 #endif
     constexpr auto roomForABusyMachine = 2.5;
 
+    // The comps stand in the skin's corner, which its view shows at any scale. Where there is a screen, a skin without
+    // bounds takes the largest scale, which moved comps that stood further in out of the view, and out of the timing.
     const std::map<std::string, Document> documents {
         { "skin components", repeated (R"(s<skin name="a"><comps>)",
-                                       R"(<comp id="knob" type="1" graphicarea="10,10,40,40"/>)", "</comps></skin>") },
+                                       R"(<comp id="knob" type="1" graphicarea="0,0,8,8"/>)", "</comps></skin>") },
         { "channel rows",
           repeated (R"(p<preset type="vantoril"><vantoril id="2"><analyser id="3">)",
                     R"(<analyserchannelanalyserchannel name="left"/>)", "</analyser></vantoril></preset>") },

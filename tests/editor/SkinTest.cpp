@@ -110,8 +110,9 @@ TEST_F (SkinTest, NoPictureIsReadFromOutsideTheSkinsFolder)
 TEST_F (SkinTest, TheScaleIsLimitedAndCurrentOnEveryThread)
 {
     EXPECT_EQ (skin.getUiScale(), Skin::unsetScale);
+    // A skin without bounds fits any screen at the largest scale; where there is none, it keeps its own.
     load (skin, {}, "0, 0, 800, 600");
-    EXPECT_EQ (skin.getUiScale(), 5.0);
+    EXPECT_EQ (skin.getUiScale(), hasDisplay() ? 5.0 : 1.0);
 
     const std::jthread saver (
         [this] (const std::stop_token& stop)

@@ -34,4 +34,18 @@ inline void showOnScreen (juce::Component& component)
     component.addToDesktop (0);
 }
 
+/** Whether JUCE found a screen, which tools/with-display provides. */
+[[nodiscard]] inline bool hasDisplay()
+{
+    return ! juce::Desktop::getInstance().getDisplays().displays.isEmpty();
+}
+
 } // namespace kerv::test
+
+/** Skips a test that needs a screen where there is none, and says why it needs one. */
+#define KERV_SKIP_WITHOUT_A_DISPLAY(reason)                                                                            \
+    if (::kerv::test::hasDisplay())                                                                                    \
+    {                                                                                                                  \
+    }                                                                                                                  \
+    else                                                                                                               \
+        GTEST_SKIP() << "needs a display, as " reason "; run it under tools/with-display"

@@ -41,6 +41,8 @@ struct GraphOnScreenTest : JuceTest
         graph.addAndMakeVisible (frames);
     }
 
+    void SetUp() override { KERV_SKIP_WITHOUT_A_DISPLAY ("the editor lies in a window on the screen"); }
+
     /** Runs the message loop until the graph has painted this many frames more, however slow the window manager is. */
     [[nodiscard]] bool waitForFrames (int number)
     {

@@ -66,6 +66,8 @@ using EmbeddedWindows = JuceTest;
 
 TEST_F (EmbeddedWindows, ThePointerOverEachGoesToItsOwnEditorWhicheverWasClickedLast)
 {
+    KERV_SKIP_WITHOUT_A_DISPLAY ("the editors lie in windows on the screen and follow its pointer");
+
     // In a corner of the screen that the windows of the other tests leave free.
     Embedded first ({ 1400, 850 }), second ({ 1680, 850 });
 

@@ -146,6 +146,8 @@ TEST_F (RowsTest, OnlyTheFullRowDeletesALockedItem)
 
 TEST_F (RowsTest, ASourceDroppedOnASliderModulatesAndGetsARowToEditIt)
 {
+    KERV_SKIP_WITHOUT_A_DISPLAY ("JUCE animates a dropped image at the scale of its screen");
+
     auto& sourceRow = holder.add (source.createComponent());
     auto& row = holder.add (element.createComponent());
     auto& slider = findSlider (row, element.offset);
@@ -218,6 +220,7 @@ TEST_F (RowsTest, ElementsMoveByTheirArrowsAndByDragging)
     EXPECT_EQ (history.getRedoDescription(), "move fx");
     EXPECT_EQ (getNames (rack.chain), "b a c");
 
+    KERV_SKIP_WITHOUT_A_DISPLAY ("JUCE animates a dropped image at the scale of its screen");
     mouse.dragOnto (find<NamableObjectLabel> (row), find<NamableObjectLabel> (secondRow));
     EXPECT_EQ (getNames (rack.chain), "a b c");
 }

@@ -56,6 +56,7 @@ protected:
 
 TEST_F (DragAndDropTest, ADragLightsItsTargetsFromStartToDrop)
 {
+    KERV_SKIP_WITHOUT_A_DISPLAY ("JUCE animates a dropped image at the scale of its screen");
     otherEditor.addAndMakeVisible (moved);
 
     Mouse mouse (editor);

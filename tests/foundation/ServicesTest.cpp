@@ -144,6 +144,7 @@ TEST_F (ServicesTest, AnswersReachOnlyLivingOwners)
 
 TEST_F (ServicesTest, RealDialogsCloseWithTheirOwner)
 {
+    KERV_SKIP_WITHOUT_A_DISPLAY ("real dialogs open on a screen");
     Dialogs::setPresenter (nullptr);
     const auto onAnswer = [] (auto&&...) { ADD_FAILURE(); };
 

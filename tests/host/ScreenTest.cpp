@@ -176,6 +176,51 @@ TEST_P (EditorOnScreen, TheLibraryUnloadsAndLeavesNoThreadBehind)
                       });
 }
 
+/** Whether the two pictures of one window have the same pixels in the area. */
+bool isSameIn (const juce::Image& a, const juce::Image& b, juce::Rectangle<int> area)
+{
+    const juce::Image::BitmapData first (a, juce::Image::BitmapData::readOnly),
+        second (b, juce::Image::BitmapData::readOnly);
+
+    for (int y = area.getY(); y < area.getBottom(); ++y)
+        for (int x = area.getX(); x < area.getRight(); ++x)
+            if (first.getPixelColour (x, y) != second.getPixelColour (x, y))
+                return false;
+
+    return true;
+}
+
+TEST_P (EditorOnScreen, WhatCoveredTheIdleGraphIsPaintedAgain)
+{
+    for (const bool throughOpenGL : { false, true })
+    {
+        SCOPED_TRACE (throughOpenGL ? "through OpenGL" : "in software");
+        std::optional<ScopedSoftwareOpenGL> openGL;
+
+        if (throughOpenGL)
+            openGL.emplace();
+
+        EditorWindow window ("editor");
+        const auto plugin = create();
+        plugin->openEditor (window);
+        ASSERT_TRUE (waitForPaint (*plugin, window));
+
+        // No audio comes, so that nothing but the window system asks for the graph again.
+        const auto before = window.takeScreenshot();
+        const auto graph = before.getBounds().withTrimmedTop (100).withTrimmedBottom (100);
+
+        {
+            // Black, where the editor has no black.
+            EditorWindow cover ("cover");
+            cover.setSize (window.getBounds().getWidth(), window.getBounds().getHeight() / 2);
+            const auto covered = graph.withHeight (window.getBounds().getHeight() / 2 - 100);
+            ASSERT_TRUE (idleUntil (*plugin, [&] { return ! isSameIn (window.takeScreenshot(), before, covered); }));
+        }
+
+        EXPECT_TRUE (idleUntil (*plugin, [&] { return isSameIn (window.takeScreenshot(), before, graph); }));
+    }
+}
+
 TEST_P (EditorOnScreen, AHostThatSizesAndScalesTheEditorAsItOpensHearsOfNoChange)
 {
     if (GetParam() == Format::aax)

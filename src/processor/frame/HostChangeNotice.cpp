@@ -12,6 +12,7 @@ HostChangeNotice::HostChangeNotice (std::function<void()> tellHost, std::functio
 // What waits has been told already, or it is a settling value, which is not worth keeping a host from quitting for.
 HostChangeNotice::~HostChangeNotice()
 {
+    cancelPendingUpdate();
     stopTimer (atOnce);
     stopTimer (atRest);
 }
@@ -19,8 +20,8 @@ HostChangeNotice::~HostChangeNotice()
 void HostChangeNotice::edited()
 {
     if (! isInEditRun)
-        startTimer (atOnce, atOnceMs);
-    else if (! isTimerRunning (atOnce))
+        triggerAsyncUpdate();
+    else if (! isToldAtOnceStill())
         editedSinceTold = true;
 
     isInEditRun = true;
@@ -43,7 +44,8 @@ void HostChangeNotice::timerCallback (int timerId)
     }
 
     // A rest time shorter than the moment of at once leaves nothing to tell at once.
-    const auto isUntold = isTimerRunning (atOnce);
+    const auto isUntold = isToldAtOnceStill();
+    cancelPendingUpdate();
     stopTimer (atOnce);
     isInEditRun = false;
 

@@ -10,7 +10,8 @@ namespace kerv
 /** Tells the host that the state it would save has changed, and only then. Message thread.
 
     The user's own edits are told at once, so that a host which asks before it quits asks right after one; at once is
-    a moment later, when what else the same action has set off in passing has been gathered too. An edit may bring more
+    a moment after the action's own turn of the message loop, so that what else it set off is told with it, however
+    long the action took. An edit may bring more
     within moments: the notches of one turn of the wheel, the steps of a drag. Those that follow within the rest time
     of each other are told once more when they have come to rest, so that a host which takes the state when told takes
     the last of it.
@@ -18,14 +19,13 @@ namespace kerv
     A value that the host's frame can set and take back, as the editor's size is while a host opens it, is told only
     once it has come to rest and differs from what the host last had. A size that goes and comes back tells nothing.
 */
-class HostChangeNotice final : private juce::MultiTimer
+class HostChangeNotice final : private juce::MultiTimer, private juce::AsyncUpdater
 {
 public:
     /** How long the edits must have stopped before they count as at rest. */
     static constexpr int defaultRestMs = 400;
 
-    /** Far below what a hand takes from an edit to the keys that quit, and long enough for the messages of one
-        action to have been posted. */
+    /** Far below what a hand takes from an edit to the keys that quit. */
     static constexpr int atOnceMs = 20;
 
     /** Both are called on the message thread. isUnlikeTheHosts answers whether the settling values differ from those
@@ -51,6 +51,8 @@ private:
     };
 
     void timerCallback (int timerId) override;
+    void handleAsyncUpdate() override { startTimer (atOnce, atOnceMs); }
+    [[nodiscard]] bool isToldAtOnceStill() const { return isUpdatePending() || isTimerRunning (atOnce); }
 
     const std::function<void()> tell;
     const std::function<bool()> isUnlike;

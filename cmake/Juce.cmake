@@ -12,7 +12,7 @@ set(juce_modules core events data_structures graphics gui_basics gui_extra openg
     audio_basics audio_formats audio_processors)
 
 add_library(juce STATIC)
-target_include_directories(juce SYSTEM PUBLIC ${JUCE_MODULES_DIR})
+target_include_directories(juce SYSTEM PUBLIC ${juce_mended_dir} ${JUCE_MODULES_DIR})
 
 foreach(module IN LISTS juce_modules)
     find_file(source juce_${module}/juce_${module}.cpp PATHS ${juce_mended_dir} ${JUCE_MODULES_DIR}

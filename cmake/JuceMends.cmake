@@ -319,13 +319,6 @@ vantoril_mend_juce(juce_core/text/juce_CharacterFunctions.h
     "exponent = (exponent * 10) + digit;"
     "if (exponent < 100000) exponent = (exponent * 10) + digit;")
 
-# A header is reached through a copy of the module's header, which picks the mended one beside it. It has a name of its
-# own, since one under JUCE's would stand in front of the original for the entry points, whose search path holds the
-# mended files. Every use of what the header mends is compiled in the module's own source.
-vantoril_mend_juce(juce_core/juce_core.cpp
-    "#include \"juce_core.h\""
-    "#include \"juce_core_mended.h\"")
-
 get_property(mended_files GLOBAL PROPERTY juce_mended_files)
 
 foreach(file IN LISTS mended_files)
@@ -333,10 +326,15 @@ foreach(file IN LISTS mended_files)
     vantoril_write_mended_juce(${file} "${mended}")
 endforeach()
 
-# A relative include looks beside the including file first, so these copies of the modules pick the mended files.
+# A mended header is reached through a copy of its module's header, which stands in front of JUCE's own for every
+# target. With both in one program, the linker would choose for all callers between two versions of an inline function:
+# one file of ours that read a number through JUCE's header undid the mended reader everywhere. The copy names the
+# module's files through the search path, which finds each one mended or else in JUCE's folder.
 file(READ ${JUCE_MODULES_DIR}/juce_core/juce_core.h original)
-vantoril_write_mended_juce(juce_core/juce_core_mended.h "${original}")
+string(REGEX REPLACE "#include \"([^\"]+)\"" "#include <juce_core/\\1>" through_search_path "${original}")
+vantoril_write_mended_juce(juce_core/juce_core.h "${through_search_path}")
 
+# A relative include looks beside the including file first, so these copies of the modules pick the mended files.
 foreach(module IN ITEMS juce_core juce_events juce_gui_basics juce_opengl)
     if(NOT ${module}/${module}.cpp IN_LIST mended_files)
         file(READ ${JUCE_MODULES_DIR}/${module}/${module}.cpp original)
@@ -347,5 +345,5 @@ foreach(module IN ITEMS juce_core juce_events juce_gui_basics juce_opengl)
         INCLUDE_DIRECTORIES ${JUCE_MODULES_DIR}/${module})
 endforeach()
 
-# These go in front of JUCE's own. The second lets the copies of the wrappers find what they include by a relative path.
-set(juce_mended_include_dirs ${juce_mended_dir} ${JUCE_MODULES_DIR}/juce_audio_plugin_client/VST3)
+# Where the copies of the wrappers find what they include by a relative path.
+set(juce_wrapper_include_dirs ${JUCE_MODULES_DIR}/juce_audio_plugin_client/VST3)

@@ -124,6 +124,10 @@ TEST_F (XmlTest, AnExponentTooLongForAnIntIsNotWrappedIntoRange)
     EXPECT_EQ (xml->getDoubleAttribute ("big"), std::numeric_limits<double>::infinity());
     EXPECT_EQ (xml->getDoubleAttribute ("small"), 0.0);
     EXPECT_EQ (xml->getDoubleAttribute ("usual"), 2.5e-3);
+
+    // As any file of ours that reads a number itself would, which decides the reader for all.
+    EXPECT_EQ (juce::String ("1e4294967297").getCharPointer().getDoubleValue(),
+               std::numeric_limits<double>::infinity());
 }
 
 TEST_F (XmlTest, TextIsUtf8InItsShortestFormOrElseWindows1252)

@@ -315,9 +315,28 @@ vantoril_mend_juce(juce_core/javascript/juce_JSON.cpp
 
 vantoril_mend_juce(juce_core/text/juce_CharacterFunctions.h
     # A number's exponent was gathered in an int that overflowed past ten digits, so that 1e4294967297 read as 10. Past
-    # a hundred thousand, where every double is already infinite or zero, further digits no longer count.
+    # a billion further digits no longer count. Every double is infinite or zero there, unless a gigabyte of digits in
+    # front of its point, left out of the number and counted apart, brings it back.
     "exponent = (exponent * 10) + digit;"
-    "if (exponent < 100000) exponent = (exponent * 10) + digit;")
+    "exponent = std::min (exponent, 100000000) * 10 + digit;"
+    # The branch that MinGW compiles.
+    "exponent = (exponent * 10) + ((int) text.getAndAdvance() - '0');"
+    "exponent = std::min (exponent, 100000000) * 10 + ((int) text.getAndAdvance() - '0');"
+
+    # Elsewhere the number goes to strtod as at most 18 digits and an exponent of three figures, to which the digits
+    # left out add. One of four figures was written as three, the first past nine, where strtod stops, so that "1" and
+    # 1100 zeros read as 1e17. Whether a number was out of range was told by its exponent alone, so that 0e400 read as
+    # infinite. Past three figures every double is infinite or zero whatever its digits, and strtod tells which.
+    "auto exponentDivisor = 100;"
+    "exponent = std::min (exponent, 999); auto exponentDivisor = 100;"
+    "if (exponent < std::numeric_limits<double>::min_exponent10 - 1)
+                    return isNegative ? -0.0 : 0.0;"
+    ""
+    "else if (exponent > std::numeric_limits<double>::max_exponent10 + 1)
+            {
+                return isNegative ? -inf : inf;
+            }"
+    "")
 
 get_property(mended_files GLOBAL PROPERTY juce_mended_files)
 
@@ -347,3 +366,62 @@ endforeach()
 
 # Where the copies of the wrappers find what they include by a relative path.
 set(juce_wrapper_include_dirs ${JUCE_MODULES_DIR}/juce_audio_plugin_client/VST3)
+
+# Takes the part of a text that begins where `start` stands, which must be once, and ends in front of the first `end`
+# after it.
+function(vantoril_take_juce_text text start end result)
+    vantoril_count_occurrences("${text}" "${start}" found)
+
+    if(NOT found EQUAL 1)
+        message(FATAL_ERROR "JUCE's text holds ${found} times, where one is expected, the text:\n${start}")
+    endif()
+
+    string(FIND "${text}" "${start}" position)
+    string(SUBSTRING "${text}" ${position} -1 text)
+    string(FIND "${text}" "${end}" length)
+
+    if(length EQUAL -1)
+        message(FATAL_ERROR "JUCE's text holds no end after the text:\n${start}")
+    endif()
+
+    string(SUBSTRING "${text}" 0 ${length} text)
+    set(${result} "${text}" PARENT_SCOPE)
+endfunction()
+
+# MinGW compiles a number reader of JUCE's own, which no build here compiles: the Windows one leaves out JUCE's modules,
+# which need a zlib that Debian has not for MinGW. Writes that branch of the mended reader, with the helper it calls,
+# into `header` as functions of the tests, so that they can run it too.
+function(vantoril_write_mingw_number_reader header)
+    get_property(mended GLOBAL PROPERTY "juce_mended juce_core/text/juce_CharacterFunctions.h")
+    vantoril_take_juce_text("${mended}" "static double readDoubleValue (CharPointerType& text) noexcept"
+        "/** Parses a character string, to read a floating-point value. */" reader)
+
+    file(READ ${JUCE_MODULES_DIR}/juce_core/text/juce_CharacterFunctions.cpp helpers)
+    vantoril_take_juce_text("${helpers}" "double CharacterFunctions::mulexp10" "\n}" power)
+    string(REPLACE "CharacterFunctions::mulexp10" "mulexp10" power "${power}")
+
+    file(WRITE ${header}.draft "// Written when configuring: the mended number reader of JUCE as MinGW compiles it
+#pragma once
+
+#include <juce_core/juce_core.h>
+
+#pragma push_macro (\"JUCE_MINGW\")
+#undef JUCE_MINGW
+#define JUCE_MINGW 1
+
+namespace kerv::test::mingw
+{
+
+inline ${power}
+}
+
+template <typename CharPointerType>
+${reader}
+} // namespace kerv::test::mingw
+
+#pragma pop_macro (\"JUCE_MINGW\")
+")
+    configure_file(${header}.draft ${header} COPYONLY)
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
+        ${JUCE_MODULES_DIR}/juce_core/text/juce_CharacterFunctions.cpp)
+endfunction()

@@ -6,6 +6,8 @@
 #include "support/HangGuard.h"
 #include "support/JuceTest.h"
 
+#include <mingw/NumberReader.h>
+
 #include <sys/stat.h>
 
 namespace kerv::test
@@ -118,16 +120,45 @@ TEST_F (XmlTest, AnElementAfterATextStaysOnTheSingleLine)
     EXPECT_EQ (readXmlText (text)->toString (juce::XmlElement::TextFormat().singleLine().withoutHeader()), text);
 }
 
-TEST_F (XmlTest, AnExponentTooLongForAnIntIsNotWrappedIntoRange)
+// JUCE's readers of numbers all come to one function of its header, which has a branch of its own for MinGW. The JSON
+// reader sends it the integers too long for 64 bits. A file of ours that calls the header's reader itself compiles one
+// more copy of it, which the linker may take for every caller.
+TEST_F (XmlTest, NumbersOutOfRangeReadAsInfiniteOrZeroInEveryReader)
 {
-    const auto xml = readXmlText ("<a big='1e4294967297' small='2e-4294967297' usual='2.5e-3'/>");
-    EXPECT_EQ (xml->getDoubleAttribute ("big"), std::numeric_limits<double>::infinity());
-    EXPECT_EQ (xml->getDoubleAttribute ("small"), 0.0);
-    EXPECT_EQ (xml->getDoubleAttribute ("usual"), 2.5e-3);
+    using Reader = std::function<double (const std::string&)>;
+    const std::map<std::string, Reader> readers {
+        { "an attribute", [] (auto& text) { return readXmlText ("<a v='" + text + "'/>")->getDoubleAttribute ("v"); } },
+        { "JSON", [] (auto& text) { return static_cast<double> (juce::JSON::parse ("[" + text + "]")[0]); } },
+        { "this file", [] (auto& text) { return juce::String (text).getCharPointer().getDoubleValue(); } },
+        { "the branch for MinGW",
+          [] (auto& text)
+          {
+              const juce::String number (text);
+              auto start = number.getCharPointer();
+              return mingw::readDoubleValue (start);
+          } },
+    };
 
-    // As any file of ours that reads a number itself would, which decides the reader for all.
-    EXPECT_EQ (juce::String ("1e4294967297").getCharPointer().getDoubleValue(),
-               std::numeric_limits<double>::infinity());
+    constexpr auto infinity = std::numeric_limits<double>::infinity();
+    const auto zeros = [] (size_t count) { return std::string (count, '0'); };
+
+    for (const auto& [text, expected] : std::initializer_list<std::pair<std::string, double>> {
+             { "1" + zeros (1100), infinity },
+             { "-1" + zeros (1100), -infinity },
+             { "1" + zeros (400) + ".5", infinity },
+             { "1e400", infinity },
+             { "1e4294967297", infinity },
+             { "2e-4294967297", 0.0 },
+             { "1" + zeros (400) + "e-390", 1.0e10 },
+             { "0e400", 0.0 },
+             { "2.5e-3", 2.5e-3 },
+         })
+    {
+        const auto shown = text.size() > 30 ? text.substr (0, 12) + "..." + text.substr (text.size() - 12) : text;
+
+        for (const auto& [name, read] : readers)
+            EXPECT_EQ (read (text), expected) << shown << " through " << name;
+    }
 }
 
 TEST_F (XmlTest, TextIsUtf8InItsShortestFormOrElseWindows1252)

@@ -87,6 +87,8 @@ TEST_F (XmlTest, FactoriesNameFreshProductsAndMayDieFirst)
 
 TEST_F (XmlTest, ReadsWhatPeopleWriteByHand)
 {
+    const HangGuard guard ("reading what people write by hand", std::chrono::seconds (10));
+
     for (const auto* text : { "<a b='1'/>", "\xef\xbb\xbf<?xml version='1.0' encoding='ISO-8859-1'?>\n<a b=\"1\"></a>",
                               "<a b='1'><?x?>t<?y?></a>",
                               "<!DOCTYPE a><!-- <c> --><a c='x > y &amp; z' b='1'><![CDATA[<<]]><!-- & --><d/></a>",

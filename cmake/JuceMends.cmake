@@ -351,6 +351,17 @@ endforeach()
 # module's files through the search path, which finds each one mended or else in JUCE's folder.
 file(READ ${JUCE_MODULES_DIR}/juce_core/juce_core.h original)
 string(REGEX REPLACE "#include \"([^\"]+)\"" "#include <juce_core/\\1>" through_search_path "${original}")
+
+foreach(file IN LISTS mended_files)
+    if(file MATCHES "^juce_core/.*\\.h$")
+        vantoril_count_occurrences("${through_search_path}" "#include <${file}>" found)
+
+        if(NOT found EQUAL 1)
+            message(FATAL_ERROR "The copy of juce_core.h includes ${found} times, where its mend expects once:\n${file}")
+        endif()
+    endif()
+endforeach()
+
 vantoril_write_mended_juce(juce_core/juce_core.h "${through_search_path}")
 
 # A relative include looks beside the including file first, so these copies of the modules pick the mended files.

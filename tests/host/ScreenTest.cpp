@@ -205,9 +205,22 @@ TEST_P (EditorOnScreen, WhatCoveredTheIdleGraphIsPaintedAgain)
         plugin->openEditor (window);
         ASSERT_TRUE (waitForPaint (*plugin, window));
 
-        // No audio comes, so that nothing but the window system asks for the graph again.
-        const auto before = window.takeScreenshot();
+        // Curves, and then no audio, so that nothing but the window system asks for the graph again.
+        auto block = makeNoise (2, HostedPlugin::blockSize);
+
+        for (int i = 0; i < 100; ++i)
+            plugin->process (block, block);
+
+        auto before = window.takeScreenshot();
         const auto graph = before.getBounds().withTrimmedTop (100).withTrimmedBottom (100);
+        ASSERT_TRUE (idleUntil (*plugin,
+                                [&, turns = 0]() mutable
+                                {
+                                    auto now = window.takeScreenshot();
+                                    turns = isSameIn (now, before, graph) ? turns + 1 : 0;
+                                    before = std::move (now);
+                                    return turns == 50;
+                                }));
 
         {
             // Black, where the editor has no black.

@@ -47,6 +47,13 @@ void setRatio (TestInstance& instance, int ratio)
     instance.getElement().realtimeOversampler.setRatio (ratio);
 }
 
+/** Runs the message loop for as long as a timer would take to come. */
+void deliverMessagesFor (int milliseconds)
+{
+    const auto until = juce::Time::getMillisecondCounter() + static_cast<juce::uint32> (milliseconds);
+    EXPECT_TRUE (deliverMessagesUntil ([until] { return juce::Time::getMillisecondCounter() > until; }));
+}
+
 /** Counts what the host hears of a changed state, as JUCE's wrappers hear it, with a rest time that keeps the test
     short and still lets a slow build make its edits well within it. */
 class HostNoticeCounter final : private juce::AudioProcessorListener
@@ -66,16 +73,14 @@ public:
         take(). */
     int atOnce()
     {
-        const auto until = juce::Time::getMillisecondCounter() + restMs / 2;
-        EXPECT_TRUE (deliverMessagesUntil ([until] { return juce::Time::getMillisecondCounter() > until; }));
+        deliverMessagesFor (restMs / 2);
         return count;
     }
 
     /** Waits as long as a notice takes to arrive, and answers how many have since the last call. */
     int take()
     {
-        const auto until = juce::Time::getMillisecondCounter() + 2 * restMs;
-        EXPECT_TRUE (deliverMessagesUntil ([until] { return juce::Time::getMillisecondCounter() > until; }));
+        deliverMessagesFor (2 * restMs);
         return std::exchange (count, 0);
     }
 
@@ -180,11 +185,7 @@ TEST_F (FrameTest, TheHostHearsOfTheUsersChangesAtOnceAndOfSizesOnlyOnceTheyRest
     EXPECT_EQ (notices.take(), 0) << "a snapshot taken";
 
     // As the notches of the wheel or the sizes of a drag come.
-    const auto aMomentLater = []
-    {
-        const auto until = juce::Time::getMillisecondCounter() + HostNoticeCounter::restMs / 8;
-        EXPECT_TRUE (deliverMessagesUntil ([until] { return juce::Time::getMillisecondCounter() > until; }));
-    };
+    const auto aMomentLater = [] { deliverMessagesFor (HostNoticeCounter::restMs / 8); };
 
     const auto resizeAMomentApart = [&] (std::vector<int> heights)
     {
@@ -224,7 +225,13 @@ TEST_F (FrameTest, TheHostHearsOfTheUsersChangesAtOnceAndOfSizesOnlyOnceTheyRest
               resizeAMomentApart ({ 1, 420 });
           },
           0, 0 },
-        { "a size and a step", [&] { resizeAMomentApart ({ 400 }), range.setValue (40.0, &history, "range"); }, 1, 1 },
+        { "a size and a step",
+          [&]
+          {
+              resizeAMomentApart ({ 400 });
+              range.setValue (40.0, &history, "range");
+          },
+          1, 1 },
         { "its undo", [&] { history.undo(); }, 1, 1 },
         { "its redo", [&] { history.redo(); }, 1, 1 },
         { "a snapshot loaded", [&] { instance.getPresets().loadSnapshot (0, &history); }, 1, 1 },

@@ -35,8 +35,7 @@ void Vst3Frame::runEventHandlers()
 void Vst3Frame::resize (int width, int height)
 {
     ViewRect size { 0, 0, width, height };
-    window.setSize (width, height);
-    require (view->onSize (&size) == kResultTrue, "the VST 3 editor takes no size");
+    require (resizeView (view, &size) == kResultTrue, "the VST 3 editor takes no size");
 }
 
 void Vst3Frame::scale (float factor)

@@ -11,10 +11,9 @@ namespace kerv
 
     The user's own edits are told at once, so that a host which asks before it quits asks right after one; at once is
     a moment after the action's own turn of the message loop, so that what else it set off is told with it, however
-    long the action took. An edit may bring more
-    within moments: the notches of one turn of the wheel, the steps of a drag. Those that follow within the rest time
-    of each other are told once more when they have come to rest, so that a host which takes the state when told takes
-    the last of it.
+    long the action took. An edit may bring more within moments: the notches of one turn of the wheel, the steps of a
+    drag. Those that follow within the rest time of each other are told once more when they have come to rest, so that
+    a host which takes the state when told takes the last of it.
 
     A value that the host's frame can set and take back, as the editor's size is while a host opens it, is told only
     once it has come to rest and differs from what the host last had. A size that goes and comes back tells nothing.
@@ -41,7 +40,6 @@ public:
 
     /** A hand needs the default; a test may take less. */
     void setRestMs (int newRestMs) { restMs = newRestMs; }
-    [[nodiscard]] int getRestMs() const { return restMs; }
 
 private:
     enum TimerId

@@ -125,7 +125,7 @@ private:
 
     /** The size in the state that the host last restored or was told of. A host also takes the state for other
         reasons than saving the project, so taking it is not having it. */
-    EditorSize hostsEditorSize { 900, 500 };
+    EditorSize hostsEditorSize { getEditorSize() };
     std::atomic<bool> bypassed { false };
     bool fullscreen = false, historyVisible = true;
 };

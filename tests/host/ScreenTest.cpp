@@ -190,48 +190,77 @@ bool isSameIn (const juce::Image& a, const juce::Image& b, juce::Rectangle<int> 
     return true;
 }
 
-TEST_P (EditorOnScreen, WhatCoveredTheIdleGraphIsPaintedAgain)
+/** Alike but for the last steps of the curves' smoothing, which each frame moves on, also one that the window system
+    asks for: what an uncovered part is missing differs by far more. */
+bool isAlikeIn (const juce::Image& a, const juce::Image& b, juce::Rectangle<int> area)
 {
-    for (const bool throughOpenGL : { false, true })
-    {
-        SCOPED_TRACE (throughOpenGL ? "through OpenGL" : "in software");
-        std::optional<ScopedSoftwareOpenGL> openGL;
+    const juce::Image::BitmapData first (a, juce::Image::BitmapData::readOnly),
+        second (b, juce::Image::BitmapData::readOnly);
+    constexpr int levels = 8;
 
-        if (throughOpenGL)
-            openGL.emplace();
-
-        EditorWindow window ("editor");
-        const auto plugin = create();
-        plugin->openEditor (window);
-        ASSERT_TRUE (waitForPaint (*plugin, window));
-
-        // Curves, and then no audio, so that nothing but the window system asks for the graph again.
-        auto block = makeNoise (2, HostedPlugin::blockSize);
-
-        for (int i = 0; i < 100; ++i)
-            plugin->process (block, block);
-
-        auto before = window.takeScreenshot();
-        const auto graph = before.getBounds().withTrimmedTop (100).withTrimmedBottom (100);
-        ASSERT_TRUE (idleUntil (*plugin,
-                                [&, turns = 0]() mutable
-                                {
-                                    auto now = window.takeScreenshot();
-                                    turns = isSameIn (now, before, graph) ? turns + 1 : 0;
-                                    before = std::move (now);
-                                    return turns == 50;
-                                }));
-
+    for (int y = area.getY(); y < area.getBottom(); ++y)
+        for (int x = area.getX(); x < area.getRight(); ++x)
         {
-            // Black, where the editor has no black.
-            EditorWindow cover ("cover");
-            cover.setSize (window.getBounds().getWidth(), window.getBounds().getHeight() / 2);
-            const auto covered = graph.withHeight (window.getBounds().getHeight() / 2 - 100);
-            ASSERT_TRUE (idleUntil (*plugin, [&] { return ! isSameIn (window.takeScreenshot(), before, covered); }));
+            const auto one = first.getPixelColour (x, y), other = second.getPixelColour (x, y);
+
+            if (std::abs (one.getRed() - other.getRed()) > levels
+                || std::abs (one.getGreen() - other.getGreen()) > levels
+                || std::abs (one.getBlue() - other.getBlue()) > levels)
+                return false;
         }
 
-        EXPECT_TRUE (idleUntil (*plugin, [&] { return isSameIn (window.takeScreenshot(), before, graph); }));
-    }
+    return true;
+}
+
+TEST_P (EditorOnScreen, WhatCoveredTheIdleEditorIsPaintedAgain)
+{
+    for (const bool throughOpenGL : { false, true })
+        for (const bool hasHadAudio : { false, true })
+        {
+            SCOPED_TRACE (throughOpenGL ? "through OpenGL" : "in software");
+            SCOPED_TRACE (hasHadAudio ? "curves, then no audio" : "no audio ever");
+            std::optional<ScopedSoftwareOpenGL> openGL;
+
+            if (throughOpenGL)
+                openGL.emplace();
+
+            EditorWindow window ("editor");
+            const auto plugin = create();
+            plugin->openEditor (window);
+            ASSERT_TRUE (waitForPaint (*plugin, window));
+
+            // Then nothing but the window system asks for the editor again, as when a host stops its audio.
+            if (hasHadAudio)
+            {
+                auto block = makeNoise (2, HostedPlugin::blockSize);
+
+                for (int i = 0; i < 100; ++i)
+                    plugin->process (block, block);
+            }
+
+            auto before = window.takeScreenshot();
+            const auto whole = before.getBounds();
+            ASSERT_TRUE (idleUntil (*plugin,
+                                    [&, turns = 0]() mutable
+                                    {
+                                        auto now = window.takeScreenshot();
+                                        turns = isSameIn (now, before, whole) ? turns + 1 : 0;
+                                        before = std::move (now);
+                                        return turns == 50;
+                                    }));
+
+            {
+                // Black, where the editor has no black, over the toolbars, which only the window system repaints,
+                // and the top of the graph.
+                EditorWindow cover ("cover");
+                cover.setSize (window.getBounds().getWidth(), window.getBounds().getHeight() / 2);
+                const auto covered = whole.withHeight (cover.getBounds().getHeight());
+                ASSERT_TRUE (
+                    idleUntil (*plugin, [&] { return ! isSameIn (window.takeScreenshot(), before, covered); }));
+            }
+
+            EXPECT_TRUE (idleUntil (*plugin, [&] { return isAlikeIn (window.takeScreenshot(), before, whole); }));
+        }
 }
 
 TEST_P (EditorOnScreen, AHostThatSizesAndScalesTheEditorAsItOpensHearsOfNoChange)

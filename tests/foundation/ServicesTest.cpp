@@ -184,16 +184,22 @@ TEST_F (ServicesTest, ALabelAndItsObjectRenameEachOther)
     type ("nobody");
 }
 
-TEST_F (ServicesTest, TheAllocationGuardSeesJuceContainers)
+TEST_F (ServicesTest, TheAllocationGuardSeesJuceContainersTakeAndGiveBackMemory)
 {
     juce::Array<int> numbers;
-
     EXPECT_NONFATAL_FAILURE (
         {
             const AllocationGuard guard;
             numbers.add (1);
         },
-        "allocations");
+        "allocations or frees");
+
+    EXPECT_NONFATAL_FAILURE (
+        {
+            const AllocationGuard guard;
+            numbers.clear();
+        },
+        "allocations or frees");
 }
 
 } // namespace

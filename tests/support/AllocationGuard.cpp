@@ -5,12 +5,12 @@
 namespace
 {
 
-thread_local long numAllocations = 0;
+thread_local long numAllocatorCalls = 0;
 thread_local const std::function<void()>* watcher = nullptr;
 
-void countAllocation()
+void countAllocatorCall()
 {
-    ++numAllocations;
+    ++numAllocatorCalls;
 
     if (const auto* watching = std::exchange (watcher, nullptr))
     {
@@ -32,7 +32,7 @@ extern "C" int __sanitizer_install_malloc_and_free_hooks (void (*) (const volati
                                                           void (*) (const volatile void*));
 
 static const int hooksInstalled = __sanitizer_install_malloc_and_free_hooks (
-    [] (const volatile void*, size_t) { countAllocation(); }, [] (const volatile void*) {});
+    [] (const volatile void*, size_t) { countAllocatorCall(); }, [] (const volatile void*) { countAllocatorCall(); });
 
 #else
 
@@ -44,34 +44,43 @@ extern "C"
     void* __libc_calloc (size_t, size_t);
     void* __libc_realloc (void*, size_t);
     void* __libc_memalign (size_t, size_t);
+    void __libc_free (void*);
 
     void* malloc (size_t size) noexcept
     {
-        countAllocation();
+        countAllocatorCall();
         return __libc_malloc (size);
     }
 
     void* calloc (size_t count, size_t size) noexcept
     {
-        countAllocation();
+        countAllocatorCall();
         return __libc_calloc (count, size);
     }
 
     void* realloc (void* block, size_t size) noexcept
     {
-        countAllocation();
+        countAllocatorCall();
         return __libc_realloc (block, size);
     }
 
     void* memalign (size_t alignment, size_t size) noexcept
     {
-        countAllocation();
+        countAllocatorCall();
         return __libc_memalign (alignment, size);
     }
 
     void* aligned_alloc (size_t alignment, size_t size) noexcept
     {
         return memalign (alignment, size);
+    }
+
+    void free (void* block) noexcept
+    {
+        if (block != nullptr)
+            countAllocatorCall();
+
+        __libc_free (block);
     }
 }
 
@@ -82,14 +91,14 @@ extern "C"
 namespace kerv::test
 {
 
-AllocationGuard::AllocationGuard() : countAtStart (numAllocations)
+AllocationGuard::AllocationGuard() : countAtStart (numAllocatorCalls)
 {
 }
 
 AllocationGuard::~AllocationGuard()
 {
-    const auto count = numAllocations - countAtStart;
-    EXPECT_EQ (count, 0) << "allocations on a thread that must not allocate";
+    const auto count = numAllocatorCalls - countAtStart;
+    EXPECT_EQ (count, 0) << "allocations or frees on a thread that must not wait for the allocator";
 }
 
 AllocationWatch::AllocationWatch (std::function<void()> onAllocation) : callback (std::move (onAllocation))

@@ -5,7 +5,8 @@
 namespace kerv::test
 {
 
-/** Fails the test when the current thread allocates while this object lives. */
+/** Fails the test when the current thread allocates or frees memory while this object lives: either may wait for the
+    allocator's lock. */
 class AllocationGuard
 {
 public:
@@ -16,8 +17,8 @@ private:
     long countAtStart;
 };
 
-/** Calls a function at every allocation of the current thread while this object lives, but not at those that the
-    function makes itself. */
+/** Calls a function at every allocation and free of the current thread while this object lives, but not at those that
+    the function makes itself. */
 class AllocationWatch
 {
 public:

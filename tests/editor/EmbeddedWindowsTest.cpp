@@ -1,4 +1,4 @@
-#include "editor/shell/OpenGLSupport.h"
+#include "editor/shell/StrandedEvents.h"
 #include "support/HostWindow.h"
 #include "support/JuceTest.h"
 

@@ -145,6 +145,9 @@ void KERVFrameGUI::setSizeWithinLimits (int width, int height)
 
 void KERVFrameGUI::parentHierarchyChanged()
 {
+    if (getPeer() != nullptr && ! strandedEvents.has_value())
+        strandedEvents.emplace();
+
     if (! openGL.has_value() && getPeer() != nullptr && shouldPaintThroughOpenGL())
         openGL.emplace (*this);
 

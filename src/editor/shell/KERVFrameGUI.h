@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editor/shell/OpenGLPainter.h"
+#include "editor/shell/StrandedEvents.h"
 #include "foundation/dragdrop/AudioDragAndDropContainer.h"
 #include "foundation/services/HelpRenderer.h"
 #include "foundation/services/HistorySource.h"
@@ -78,6 +79,9 @@ private:
     std::unique_ptr<FrameToolbar> toolbar;
     std::unique_ptr<juce::Component> productEditor, help;
     std::optional<OpenGLPainter> openGL;
+
+    /** From the time the editor has a window. */
+    std::optional<StrandedEventDelivery> strandedEvents;
 
     /** Only an application puts the editor into one; a host does not. */
     juce::Component::SafePointer<juce::DocumentWindow> window;

@@ -11,15 +11,16 @@ namespace kerv
 {
 
 /** Paints a component through OpenGL for as long as it lives. Only where isOpenGLAvailable(). Message thread. */
-class OpenGLPainter final : private juce::Timer
+class OpenGLPainter final
 {
 public:
     explicit OpenGLPainter (juce::Component& component);
-    ~OpenGLPainter() override;
+    ~OpenGLPainter();
+
+    OpenGLPainter (const OpenGLPainter&) = delete;
+    OpenGLPainter& operator= (const OpenGLPainter&) = delete;
 
 private:
-    void timerCallback() override;
-
     const std::unique_ptr<juce::OpenGLContext> context;
 };
 

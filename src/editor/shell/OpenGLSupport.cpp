@@ -6,7 +6,6 @@
 #if JUCE_LINUX
 #include <GL/glx.h>
 #include <GL/glxext.h>
-#include <juce_events/native/juce_linux_EventLoopInternal.h>
 #endif
 
 namespace kerv
@@ -222,11 +221,6 @@ bool shouldPaintThroughOpenGL()
     return ! isSoftware;
 }
 
-void deliverStrandedEvents()
-{
-    if (auto* display = juce::XWindowSystem::getInstance()->getDisplay())
-        juce::LinuxEventLoopInternal::invokeEventLoopCallbackForFd (ConnectionNumber (display));
-}
 #else
 bool isOpenGLAvailable()
 {
@@ -236,10 +230,6 @@ bool isOpenGLAvailable()
 bool shouldPaintThroughOpenGL()
 {
     return isOpenGLAvailable();
-}
-
-void deliverStrandedEvents()
-{
 }
 #endif
 

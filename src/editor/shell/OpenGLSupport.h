@@ -23,10 +23,4 @@ inline constexpr auto softwareOpenGLVariable = "VANTORIL_SOFTWARE_OPENGL";
 /** Whether a renderer of this name only emulates OpenGL in software. */
 [[nodiscard]] bool isSoftwareRenderer (const juce::String& rendererName);
 
-/** On X11 the rendering thread shares JUCE's connection. While it waits for a reply it also takes events off the
-   socket, which is all that the message loop watches, so a click can wait in Xlib's queue until the mouse moves again.
-   This delivers such events. Message thread.
-*/
-void deliverStrandedEvents();
-
 } // namespace kerv

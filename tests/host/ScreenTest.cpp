@@ -190,8 +190,8 @@ bool isSameIn (const juce::Image& a, const juce::Image& b, juce::Rectangle<int> 
     return true;
 }
 
-/** Alike but for the last steps of the curves' smoothing, which each frame moves on, also one that the window system
-    asks for: what an uncovered part is missing differs by far more. */
+/** The same but for a few levels: JUCE's renderer may round the smoothed edge of a drawing a level or two apart as the
+    area that it paints differs. What an uncovered part misses differs by far more. */
 bool isAlikeIn (const juce::Image& a, const juce::Image& b, juce::Rectangle<int> area)
 {
     const juce::Image::BitmapData first (a, juce::Image::BitmapData::readOnly),
@@ -224,8 +224,13 @@ TEST_P (EditorOnScreen, WhatCoveredTheIdleEditorIsPaintedAgain)
             if (throughOpenGL)
                 openGL.emplace();
 
+            // Curves that follow the spectra at once, so that they stand still as soon as the audio stops.
             EditorWindow window ("editor");
             const auto plugin = create();
+            SavedState state (*plugin);
+            state.setSetting ("release", 0.0);
+            state.restoreInto (*plugin);
+
             plugin->openEditor (window);
             ASSERT_TRUE (waitForPaint (*plugin, window));
 

@@ -176,27 +176,11 @@ TEST_P (EditorOnScreen, TheLibraryUnloadsAndLeavesNoThreadBehind)
                       });
 }
 
-/** Whether the two pictures of one window have the same pixels in the area. */
-bool isSameIn (const juce::Image& a, const juce::Image& b, juce::Rectangle<int> area)
+/** Whether no pixel of the area differs between the two pictures of one window by more than the levels in a colour. */
+bool isAlikeIn (const juce::Image& a, const juce::Image& b, juce::Rectangle<int> area, int levels)
 {
     const juce::Image::BitmapData first (a, juce::Image::BitmapData::readOnly),
         second (b, juce::Image::BitmapData::readOnly);
-
-    for (int y = area.getY(); y < area.getBottom(); ++y)
-        for (int x = area.getX(); x < area.getRight(); ++x)
-            if (first.getPixelColour (x, y) != second.getPixelColour (x, y))
-                return false;
-
-    return true;
-}
-
-/** The same but for a few levels: JUCE's renderer may round the smoothed edge of a drawing a level or two apart as the
-    area that it paints differs. What an uncovered part misses differs by far more. */
-bool isAlikeIn (const juce::Image& a, const juce::Image& b, juce::Rectangle<int> area)
-{
-    const juce::Image::BitmapData first (a, juce::Image::BitmapData::readOnly),
-        second (b, juce::Image::BitmapData::readOnly);
-    constexpr int levels = 8;
 
     for (int y = area.getY(); y < area.getBottom(); ++y)
         for (int x = area.getX(); x < area.getRight(); ++x)
@@ -210,6 +194,11 @@ bool isAlikeIn (const juce::Image& a, const juce::Image& b, juce::Rectangle<int>
         }
 
     return true;
+}
+
+bool isSameIn (const juce::Image& a, const juce::Image& b, juce::Rectangle<int> area)
+{
+    return isAlikeIn (a, b, area, 0);
 }
 
 TEST_P (EditorOnScreen, WhatCoveredTheIdleEditorIsPaintedAgain)
@@ -264,7 +253,9 @@ TEST_P (EditorOnScreen, WhatCoveredTheIdleEditorIsPaintedAgain)
                     idleUntil (*plugin, [&] { return ! isSameIn (window.takeScreenshot(), before, covered); }));
             }
 
-            EXPECT_TRUE (idleUntil (*plugin, [&] { return isAlikeIn (window.takeScreenshot(), before, whole); }));
+            // JUCE's renderer may round the smoothed edge of a drawing a level or two apart as the area that it paints
+            // differs. What an uncovered part misses differs by far more.
+            EXPECT_TRUE (idleUntil (*plugin, [&] { return isAlikeIn (window.takeScreenshot(), before, whole, 8); }));
         }
 }
 

@@ -702,50 +702,27 @@ TEST_F (ReadingTest, ProcessingLeavesTheAudioAloneAndAllocatesNothing)
 TEST_F (ReadingTest, ClientsComeAndGoWithoutTheAudioThreadWaitingForTheirMemory)
 {
     auto block = makeNoise (2, 512);
-    std::atomic numAsked = 0, numPlayed = 0;
 
-    const std::jthread audio (
-        [&] (const std::stop_token& stop)
+    const auto blocks = countBlocksThatWait (
+        [&]
         {
-            for (; ! stop.stop_requested(); std::this_thread::yield())
-            {
-                if (const auto asked = numAsked.load(); asked > numPlayed)
-                {
-                    const AllocationGuard guard;
-                    instance.process (block);
-                    numPlayed = asked;
-                }
-            }
+            const AllocationGuard guard;
+            instance.process (block);
+        },
+        [&]
+        {
+            // Enough for the clients' array to grow twice and shrink, and taken away from the middle.
+            std::list<Curve> curves;
+
+            for (int index = 0; index < 12; ++index)
+                curves.emplace_back (instance, instance, index % StereoSpectra::count);
+
+            while (! curves.empty())
+                curves.erase (std::next (curves.begin(), std::ssize (curves) / 2));
         });
 
-    // Whenever this thread allocates, the audio thread plays a block, which it could not while this thread held the
-    // client lock. The time limit only keeps such a wait from lasting for ever.
-    auto numWaits = 0;
-    {
-        const AllocationWatch watch (
-            [&]
-            {
-                const auto asked = ++numAsked;
-                const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds (2);
-
-                while (numPlayed < asked && std::chrono::steady_clock::now() < giveUp)
-                    std::this_thread::yield();
-
-                numWaits += numPlayed < asked;
-            });
-
-        // Enough for the clients' array to grow twice and shrink, and taken away from the middle.
-        std::list<Curve> curves;
-
-        for (int index = 0; index < 12; ++index)
-            curves.emplace_back (instance, instance, index % StereoSpectra::count);
-
-        while (! curves.empty())
-            curves.erase (std::next (curves.begin(), std::ssize (curves) / 2));
-    }
-
-    EXPECT_GT (numAsked, 0);
-    EXPECT_EQ (numWaits, 0);
+    EXPECT_GT (blocks.numAsked, 0);
+    EXPECT_EQ (blocks.numWaited, 0);
 }
 
 TEST_F (ReadingTest, ClientsAndTheOrderChangeByEveryRouteWhileTheAudioThreadRuns)

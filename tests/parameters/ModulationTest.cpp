@@ -430,52 +430,28 @@ TEST_F (ModulationTest, TheAudioThreadNeverMissesAConnectionWhileOthersComeAndGo
 
 TEST_F (ModulationTest, TheAudioThreadNeverWaitsWhileConnectionsAreMadeAndChanged)
 {
-    std::atomic<int> numAsked { 0 }, numRendered { 0 };
-
-    const std::jthread audioThread (
-        [&] (const std::stop_token& stop)
+    const auto blocks = countBlocksThatWait (
+        [&]
         {
-            for (; ! stop.stop_requested(); std::this_thread::yield())
+            source.render();
+            element.offset.renderModulation (0.0f, Rack::blockSize);
+        },
+        [&]
+        {
+            for (int round = 0; round < 3; ++round)
             {
-                if (const auto asked = numAsked.load(); asked > numRendered)
-                {
-                    source.render();
-                    element.offset.renderModulation (0.0f, Rack::blockSize);
-                    numRendered = asked;
-                }
+                auto& connection = connect (element.offset);
+                connection.setPoly (true);
+                connection.setVoiceConstant (true);
+                connection.setPoly (false);
+                connection.setVoiceConstant (false);
+                connection.lag.speed.setValue (0.5);
+                connection.remove (true, beginTransaction (&history, "remove"));
             }
         });
 
-    // Whenever this thread allocates, the audio thread renders a block, which it could not while a lock it needs is
-    // held. The time limit only keeps such a wait from lasting for ever.
-    auto numWaits = 0;
-    {
-        const AllocationWatch watch (
-            [&]
-            {
-                const auto asked = ++numAsked;
-                const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds (2);
-
-                while (numRendered < asked && std::chrono::steady_clock::now() < giveUp)
-                    std::this_thread::yield();
-
-                numWaits += numRendered < asked;
-            });
-
-        for (int round = 0; round < 3; ++round)
-        {
-            auto& connection = connect (element.offset);
-            connection.setPoly (true);
-            connection.setVoiceConstant (true);
-            connection.setPoly (false);
-            connection.setVoiceConstant (false);
-            connection.lag.speed.setValue (0.5);
-            connection.remove (true, beginTransaction (&history, "remove"));
-        }
-    }
-
-    EXPECT_GT (numAsked, 0);
-    EXPECT_EQ (numWaits, 0);
+    EXPECT_GT (blocks.numAsked, 0);
+    EXPECT_EQ (blocks.numWaited, 0);
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+
 namespace
 {
 
@@ -109,6 +111,42 @@ AllocationWatch::AllocationWatch (std::function<void()> onAllocation) : callback
 AllocationWatch::~AllocationWatch()
 {
     ::watcher = nullptr;
+}
+
+BlocksThatWaited countBlocksThatWait (const std::function<void()>& playBlock, const std::function<void()>& change)
+{
+    std::atomic numAsked = 0, numPlayed = 0;
+    const std::jthread player (
+        [&] (const std::stop_token& stop)
+        {
+            for (; ! stop.stop_requested(); std::this_thread::yield())
+            {
+                if (const auto asked = numAsked.load(); asked > numPlayed)
+                {
+                    playBlock();
+                    numPlayed = asked;
+                }
+            }
+        });
+
+    auto numWaited = 0;
+    {
+        const AllocationWatch watch (
+            [&]
+            {
+                const auto asked = ++numAsked;
+                const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds (2);
+
+                while (numPlayed < asked && std::chrono::steady_clock::now() < giveUp)
+                    std::this_thread::yield();
+
+                numWaited += numPlayed < asked;
+            });
+
+        change();
+    }
+
+    return { numAsked, numWaited };
 }
 
 } // namespace kerv::test

@@ -145,11 +145,14 @@ void KERVFrameGUI::setSizeWithinLimits (int width, int height)
 
 void KERVFrameGUI::parentHierarchyChanged()
 {
-    if (getPeer() != nullptr && ! strandedEvents.has_value())
-        strandedEvents.emplace();
+    if (getPeer() != nullptr)
+    {
+        if (! strandedEvents.has_value())
+            strandedEvents.emplace();
 
-    if (! openGL.has_value() && getPeer() != nullptr && shouldPaintThroughOpenGL())
-        openGL.emplace (*this);
+        if (! openGL.has_value() && shouldPaintThroughOpenGL())
+            openGL.emplace (*this);
+    }
 
     if (window != nullptr)
         return;

@@ -174,7 +174,8 @@ struct ReadingTest : JuceTest
     }
 
     /** Plays noise in host blocks of these lengths, after a prepare with the announced maximum, and expects each
-        block's curve to come once, in order, and not before the block is complete. */
+        block's curve to come once, in order, and not before the block is complete. The curves of the blocks that the
+        last host blocks complete are timed in more host blocks of the last length, as a host would play them. */
     std::vector<Arrival> timeCurves (int announcedMaximum, const std::vector<int>& hostBlocks)
     {
         instance.prepare (48000.0, announcedMaximum);
@@ -187,22 +188,31 @@ struct ReadingTest : JuceTest
         std::vector<Arrival> arrivals;
         int played = 0, hostBlockBefore = 0;
 
-        for (const auto length : hostBlocks)
+        const auto playHostBlock = [&] (int length, bool timesItsBlocks)
         {
             juce::AudioSampleBuffer hostBlock (noise.getArrayOfWritePointers(), 2, 0, length);
             instance.process (hostBlock);
             played += length;
-            completions.resize (static_cast<size_t> (played / blockSize), played);
-            EXPECT_LE (counter.received, std::ssize (completions));
+
+            if (timesItsBlocks)
+                completions.resize (static_cast<size_t> (played / blockSize), played);
+
+            EXPECT_LE (counter.received, played / blockSize);
 
             while (std::ssize (arrivals) < std::min (counter.received, std::ssize (completions)))
                 arrivals.push_back ({ played - completions[arrivals.size()], length, hostBlockBefore });
 
             hostBlockBefore = length;
-        }
+        };
 
-        finishAnalysis (instance);
-        EXPECT_EQ (counter.received, std::ssize (completions));
+        for (const auto length : hostBlocks)
+            playHostBlock (length, true);
+
+        for (int more = 0; more < StereoAnalyzer::hostBlocksOfDelay && counter.received < std::ssize (completions);
+             ++more)
+            playHostBlock (hostBlocks.back(), false);
+
+        EXPECT_EQ (std::ssize (arrivals), std::ssize (completions));
         return arrivals;
     }
 
@@ -574,23 +584,39 @@ TEST_F (ReadingTest, WhatComesBeforeTheFirstClientNeverReachesItsCurve)
 TEST_F (ReadingTest, ACurveComesAtMostTheSetDelayAfterItsBlockWhateverTheHostBlocks)
 {
     constexpr auto delay = StereoAnalyzer::hostSamplesOfDelay;
-    const auto blockSize = settings.getBlockSize();
+    const auto defaultOrder = settings.getOrder();
+
+    struct Row
+    {
+        int order, announced, sent;
+    };
 
     // The usual sizes, and some that fall either side of the delay or leave a block complete in the middle of them.
-    std::vector<std::pair<int, int>> announcedAndSent;
+    std::vector<Row> rows;
 
     for (const auto size : { 64, 256, 333, 512, 700, 1024, 1025, 1500, 2048, 3001, 4096, 8192, 10000 })
-        announcedAndSent.emplace_back (size, size);
+        rows.push_back ({ defaultOrder, size, size });
 
     // Hosts that announce their largest block, or the one of a bounce, and play in smaller ones.
     for (const auto size : { 64, 512, 1024 })
-        announcedAndSent.emplace_back (20000, size);
+        rows.push_back ({ defaultOrder, 20000, size });
 
-    for (const auto& [announced, sent] : announcedAndSent)
+    // Host blocks that each complete two blocks or more, lined up with them or not.
+    for (const auto order : { 8, 9, 10, 11, 12 })
+        for (const auto size : { 2048, 4096, 8192, 16384 })
+            if (size >= 2 << order)
+                rows.push_back ({ order, size, size });
+
+    rows.push_back ({ 10, 3000, 3000 });
+
+    for (const auto& [order, announced, sent] : rows)
     {
-        SCOPED_TRACE (testing::Message() << sent << " samples a host block, " << announced << " announced");
+        SCOPED_TRACE (testing::Message() << "order " << order << ", " << sent << " samples a host block, " << announced
+                                         << " announced");
+        settings.order.setValue (order);
+        const auto blockSize = settings.getBlockSize();
         const auto arrivals =
-            timeCurves (announced, std::vector (static_cast<size_t> (6 * blockSize / sent + 1), sent));
+            timeCurves (announced, std::vector (static_cast<size_t> (6 * blockSize / sent + 3), sent));
 
         // Where each block ends with a host block, that one takes only the first step of the block's analysis and each
         // later one the next, so the curve comes in the last host block that keeps within the delay.
@@ -600,7 +626,7 @@ TEST_F (ReadingTest, ACurveComesAtMostTheSetDelayAfterItsBlockWhateverTheHostBlo
         std::ranges::transform (arrivals, std::back_inserter (lags), &Arrival::lag);
         EXPECT_THAT (lags, Each (Le (delay)));
 
-        if (blockSize % sent == 0)
+        if (blockSize % sent == 0 || sent > delay)
         {
             EXPECT_THAT (lags, Each (spreadLag));
         }

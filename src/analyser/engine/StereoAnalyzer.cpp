@@ -29,6 +29,7 @@ void StereoAnalyzer::prepare (double newRate, int maximumBlockSize)
     const juce::ScopedLock lock (clientLock);
     longestHostBlockSinceCompletion = 0;
     longestHostBlockBeforeCompletion = 0;
+    hostBlockUnderWay = 0;
     hostSamplesOfLag = 0;
 
     if (spectra != nullptr)
@@ -44,6 +45,7 @@ void StereoAnalyzer::collect (const juce::AudioSampleBuffer& input)
         return;
 
     const auto numSamples = input.getNumSamples();
+    hostBlockUnderWay = numSamples;
     longestHostBlockSinceCompletion = std::max (longestHostBlockSinceCompletion, numSamples);
     hostSamplesOfLag = std::min (hostSamplesOfLag + numSamples, hostSamplesOfDelay);
 
@@ -72,9 +74,10 @@ bool StereoAnalyzer::isLastHostBlockOfDelay() const
 StereoSpectra::Selection StereoAnalyzer::blockCompleted()
 {
     // The delay of this block's spectra runs from the end of the current host block. The host blocks from before the
-    // previous block was complete are forgotten, so that a bounce or a loop point does not end the spreading for good.
+    // previous block was complete are forgotten, so that a bounce or a loop point does not end the spreading for good;
+    // but the current one is recent for each block that it completes, the second of them too.
     hostSamplesOfLag = 0;
-    longestHostBlockBeforeCompletion = std::exchange (longestHostBlockSinceCompletion, 0);
+    longestHostBlockBeforeCompletion = std::max (std::exchange (longestHostBlockSinceCompletion, 0), hostBlockUnderWay);
     StereoSpectra::Selection shown;
 
     for (const auto* client : displayClients)

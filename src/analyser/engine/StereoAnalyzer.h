@@ -26,10 +26,11 @@ public:
     /** At most how many host samples pass from the end of the host block that completes a block of 2^order samples
         to the end of the one in which its spectra reach the clients, while no host block is longer than the recent
         ones. The analysis takes a step in each host block and finishes in the last one that keeps within this, taking
-        the next host block to be as long as the longest since the block before the last was completed: above 1024
-        samples, that is the completing one. A host block longer than those may find the analysis still under way; it
-        finishes it, and the spectra come at its end. The announced maximum decides nothing, as many hosts announce
-        their largest or offline block and play in smaller ones. */
+        the next host block to be as long as the longest since the block before the last was completed, one that
+        completed both included: above 1024 samples, that is the completing one, for each block that it completes. A
+        host block longer than those may find the analysis still under way; it finishes it, and the spectra come at its
+        end. The announced maximum decides nothing, as many hosts announce their largest or offline block and play in
+        smaller ones. */
     static constexpr int hostSamplesOfDelay = 1024;
 
     /** At most how many host blocks pass between the same two, since the completing one takes the first of the
@@ -79,10 +80,12 @@ private:
     std::unique_ptr<StereoSpectra> spectra;
 
     /** Of the stream, under the client lock: the longest host block since the last block was completed, the longest
-        between that and the completion of the block before, and the host samples from the end of the host block that
-        completed the block under analysis to the end of the current one, at most the delay. */
+        between that and the completion of the block before (the one that completed both counts too), the length of
+        the current one, and the host samples from the end of the host block that completed the block under analysis
+        to the end of the current one, at most the delay. */
     int longestHostBlockSinceCompletion = 0;
     int longestHostBlockBeforeCompletion = 0;
+    int hostBlockUnderWay = 0;
     int hostSamplesOfLag = 0;
 };
 

@@ -336,7 +336,40 @@ vantoril_mend_juce(juce_core/text/juce_CharacterFunctions.h
             {
                 return isNegative ? -inf : inf;
             }"
-    "")
+    ""
+
+    # The zeros between the point and the first other digit took places of the 18, so that a number behind 18 of them
+    # read as 0, and one that the state writes below 0.1 came back changed in its last bit. They are left out and
+    # counted in the exponent, as far as the cap above: no double lies that far behind the point. A zero with no other
+    # digit keeps one, so that strtod still reads its sign.
+    "if (decimalPointFound)
+                {"
+    "if (decimalPointFound)
+                {
+                    if (numSigFigs == 0 && digit == 0)
+                    {
+                        leadingZeros = true;
+                        extraExponent = std::max (extraExponent, -100000000) - 1;
+                        continue;
+                    }
+"
+    "auto writeExponentDigits"
+    "if (numSigFigs == 0)
+            *writePtr++ = '0';
+
+        auto writeExponentDigits"
+    "else if (extraExponent > 0)
+        {
+            *writePtr++ = 'e';
+            writeExponentDigits (extraExponent, writePtr);"
+    "else if (extraExponent != 0)
+        {
+            *writePtr++ = 'e';
+
+            if (extraExponent < 0)
+                *writePtr++ = '-';
+
+            writeExponentDigits (std::abs (extraExponent), writePtr);")
 
 get_property(mended_files GLOBAL PROPERTY juce_mended_files)
 

@@ -8,6 +8,7 @@
 
 #include <mingw/NumberReader.h>
 
+#include <random>
 #include <sys/stat.h>
 
 namespace kerv::test
@@ -125,7 +126,7 @@ TEST_F (XmlTest, AnElementAfterATextStaysOnTheSingleLine)
 // JUCE's readers of numbers all come to one function of its header, which has a branch of its own for MinGW. The JSON
 // reader sends it the integers too long for 64 bits. A file of ours that calls the header's reader itself compiles one
 // more copy of it, which the linker may take for every caller.
-TEST_F (XmlTest, NumbersOutOfRangeReadAsInfiniteOrZeroInEveryReader)
+TEST_F (XmlTest, EveryReaderReadsNumbersOutOfRangeOrBehindManyZerosRight)
 {
     using Reader = std::function<double (const std::string&)>;
     const std::map<std::string, Reader> readers {
@@ -154,12 +155,44 @@ TEST_F (XmlTest, NumbersOutOfRangeReadAsInfiniteOrZeroInEveryReader)
              { "1" + zeros (400) + "e-390", 1.0e10 },
              { "0e400", 0.0 },
              { "2.5e-3", 2.5e-3 },
+             // The zeros between the point and the first other digit are no digits of the number.
+             { "0." + zeros (19) + "1", 1.0e-20 },
+             { "0." + zeros (24) + "1e1000", infinity },
+             { "-0." + zeros (400) + "25e400", -0.25 },
+             { "0." + zeros (3) + "12345678901234567890", 1.2345678901234567890e-4 },
+             { "0." + zeros (330), 0.0 },
          })
     {
         const auto shown = text.size() > 30 ? text.substr (0, 12) + "..." + text.substr (text.size() - 12) : text;
 
         for (const auto& [name, read] : readers)
             EXPECT_EQ (read (text), expected) << shown << " through " << name;
+    }
+
+    // Left out, the zeros must not take the sign with them.
+    for (const auto& [name, read] : readers)
+        EXPECT_TRUE (std::signbit (read ("-0.000"))) << "through " << name;
+}
+
+TEST_F (XmlTest, DoublesComeBackExactlyFromTheTextOfTheState)
+{
+    std::mt19937_64 generator (7);
+    std::uniform_real_distribution<double> mantissa (1.0, 10.0);
+    std::uniform_int_distribution exponent (-300, 300);
+
+    // Written as plain decimals from 1e-5 up, behind zeros below 1, and with an exponent further out.
+    std::vector<double> values;
+
+    for (int i = 0; i < 20000; ++i)
+        values.push_back (mantissa (generator)
+                          * std::pow (10.0, i % 2 == 0 ? -(i % 10) / 2 - 1 : exponent (generator)));
+
+    for (const auto value : values)
+    {
+        juce::XmlElement xml ("a");
+        setDoubleAttribute (xml, "v", value);
+        const auto text = xml.toString (juce::XmlElement::TextFormat().singleLine().withoutHeader());
+        ASSERT_EQ (readXmlText (text.toStdString())->getDoubleAttribute ("v"), value) << text;
     }
 }
 

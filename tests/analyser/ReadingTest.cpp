@@ -667,10 +667,19 @@ TEST_F (ReadingTest, AHostBlockLongerThanTheRecentOnesBringsTheCurveAtItsEndAndT
 
 TEST_F (ReadingTest, ItemsAddedAfterAPrepareArePreparedWithItsValues)
 {
+    /** Keeps what it was last prepared with. */
+    struct PreparedChannel final : AnalyserChannel
+    {
+        using AnalyserChannel::AnalyserChannel;
+        void prepare (double rate, int blockSize) override { prepared = { rate, blockSize }; }
+        std::pair<double, int> prepared;
+    };
+
     instance.prepare (44100.0, 20000);
-    const AudioItemList& list = instance.getModel().getAnalyser();
-    EXPECT_EQ (list.getSampleRate(), 44100.0);
-    EXPECT_EQ (list.getBlockSize(), 20000);
+    auto& analyser = instance.getModel().getAnalyser();
+    const auto* added = analyser.adopt (std::make_unique<PreparedChannel> (analyser, juce::Colours::red));
+    ASSERT_NE (added, nullptr);
+    EXPECT_EQ (added->prepared, std::pair (44100.0, 20000));
 }
 
 TEST_F (ReadingTest, APrepareStartsANewStreamThatNothingOfTheOldOneReaches)

@@ -278,11 +278,23 @@ TEST_P (EditorOnScreen, AHostThatSizesAndScalesTheEditorAsItOpensHearsOfNoChange
     plugin->scaleEditor (1.0f);
     EXPECT_EQ (countNotices (*plugin), 0);
 
-    // A size that stays is the host's to save.
-    plugin->resizeEditor (500, 300);
-    const auto expected = GetParam() == Format::vst3 ? 1 : 0;
-    EXPECT_EQ (countNotices (*plugin), expected);
-    EXPECT_EQ (SavedState (*plugin).getRoot().getIntAttribute ("guiw"), expected == 1 ? 500 : 400);
+    // The editor follows a scale that stays, which changes nothing that the host saves. A VST 2.4 host has no way to
+    // size an editor, so that row sees the opening and the scale alone.
+    const auto hasWidth = [&] (int width)
+    { return [&window, width] { return window.getBounds().getWidth() == width; }; };
+    plugin->scaleEditor (2.0f);
+    ASSERT_TRUE (idleUntil (*plugin, hasWidth (800))) << "the editor takes the scale";
+    EXPECT_EQ (countNotices (*plugin), 0);
+    plugin->scaleEditor (1.0f);
+    ASSERT_TRUE (idleUntil (*plugin, hasWidth (400)));
+
+    if (GetParam() == Format::vst3)
+    {
+        // A size that stays is the host's to save.
+        plugin->resizeEditor (500, 300);
+        EXPECT_EQ (countNotices (*plugin), 1);
+        EXPECT_EQ (SavedState (*plugin).getRoot().getIntAttribute ("guiw"), 500);
+    }
 }
 
 // Where the parts of the editor are at its first size, 900 by 500.
@@ -324,20 +336,26 @@ TEST_P (EditorOnScreen, TellsTheHostOnceOfEachChangeTheUserMakes)
 
     EXPECT_EQ (countNotices (*plugin), 0) << "the restore, the editor and the audio";
 
-    // The first notch of a turn is told at once, and the four that follow it, which come together and so as fast in a
-    // slow build as in a quick one, once more when they have come to rest. The frame's own test has the edits come a
-    // moment apart.
+    // The first notch of a turn is told at once, while the wheel still turns back and forth, a notch a turn of the
+    // host's loop: each notch would put off a telling at rest. Those notches and four that follow, which come together
+    // and so as fast in a slow build as in a quick one, are told once more when they have come to rest. The frame's
+    // own test has the edits come a moment apart.
     moveTheRealPointer (at (rangeSlider));
     turnTheRealWheel (true);
-    ASSERT_TRUE (waitForTheEditor (*plugin, at (rangeSlider), [&] { return plugin->getStateChangesTold() == 1; }));
-    const auto rangeAfterOneNotch = SavedState (*plugin).getSetting ("range");
+    ASSERT_TRUE (waitForTheEditor (*plugin, at (rangeSlider),
+                                   [&, away = false]() mutable
+                                   {
+                                       turnTheRealWheel (std::exchange (away, ! away));
+                                       return plugin->getStateChangesTold() == 1;
+                                   }));
+    const auto rangeBefore = SavedState (*plugin).getSetting ("range");
 
     for (int notch = 0; notch < 4; ++notch)
         turnTheRealWheel (true);
 
     ASSERT_TRUE (waitForTheEditor (*plugin, at (rangeSlider),
-                                   [&] { return SavedState (*plugin).getSetting ("range") != rangeAfterOneNotch; }));
-    EXPECT_EQ (countNotices (*plugin), 2) << "five notches of the wheel";
+                                   [&] { return SavedState (*plugin).getSetting ("range") != rangeBefore; }));
+    EXPECT_EQ (countNotices (*plugin), 2) << "a turn of the wheel";
 
     moveTheRealPointer (at (graphBottom));
     pressTheRealPointer (true);

@@ -114,6 +114,13 @@ void Vst2Plugin::closeEditor()
     editorWindow = nullptr;
 }
 
+void Vst2Plugin::scaleEditor (float factor)
+{
+    const auto vendorCode = [] (const char* name)
+    { return static_cast<VstIntPtr> (juce::ByteOrder::bigEndianInt (name)); };
+    dispatch (effVendorSpecific, static_cast<int> (vendorCode ("PreS")), vendorCode ("AeCs"), nullptr, factor);
+}
+
 void Vst2Plugin::idle()
 {
     if (editorWindow != nullptr)

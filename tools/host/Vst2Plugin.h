@@ -30,6 +30,10 @@ public:
     void setChunk (const juce::MemoryBlock& chunk) override;
     void openEditor (EditorWindow& window) override;
     void closeEditor() override;
+
+    /** Through the vendor call that hosts on Windows and Linux send with the screen's scale. A VST 2.4 host has no way
+        to give an editor a size. */
+    void scaleEditor (float factor) override;
     void idle() override;
     [[nodiscard]] int getStateChangesTold() const override { return displayUpdates; }
 

@@ -153,9 +153,14 @@ TEST_P (EditorOnScreen, TheLibraryUnloadsAndLeavesNoThreadBehind)
     }
 }
 
-/** Plays the host's main loop until a notice of the changes so far would have arrived, and answers how many have. */
-[[nodiscard]] int countNotices (HostedPlugin& plugin)
+/** Plays the host's main loop until as many notices as expected have arrived, or its deadline, and then for as long
+    as one more would take to arrive; answers how many have. A slow build on a busy machine may tell late, so that a
+    fixed time from the change would miss a notice. */
+[[nodiscard]] int countNotices (HostedPlugin& plugin, int expected)
 {
+    // Whether they came before the deadline, the count says.
+    static_cast<void> (idleUntil (plugin, [&] { return plugin.getStateChangesTold() >= expected; }));
+
     const auto deadline = juce::Time::getMillisecondCounterHiRes() + 2 * HostChangeNotice::defaultRestMs;
     EXPECT_TRUE (idleUntil (plugin, [&] { return juce::Time::getMillisecondCounterHiRes() > deadline; }));
     return plugin.getStateChangesTold();
@@ -176,22 +181,26 @@ TEST_P (EditorOnScreen, TheLibraryUnloadsAndLeavesNoThreadBehind)
                       });
 }
 
-/** Whether no pixel of the area differs between the two pictures of one window by more than the levels in a colour. */
+/** Whether no pixel of the area differs between two pictures of one window by more than the levels in a colour. */
 bool isAlikeIn (const juce::Image& a, const juce::Image& b, juce::Rectangle<int> area, int levels)
 {
-    const juce::Image::BitmapData first (a, juce::Image::BitmapData::readOnly),
-        second (b, juce::Image::BitmapData::readOnly);
+    const auto [x, y, width, height] = std::tuple (area.getX(), area.getY(), area.getWidth(), area.getHeight());
+    const juce::Image::BitmapData first (a, x, y, width, height), second (b, x, y, width, height);
+    jassert (first.pixelFormat == second.pixelFormat);
+    const auto bytesInRow = static_cast<size_t> (width * first.pixelStride);
+    const auto isWithin = [levels] (juce::uint8 one, juce::uint8 other) { return std::abs (one - other) <= levels; };
 
-    for (int y = area.getY(); y < area.getBottom(); ++y)
-        for (int x = area.getX(); x < area.getRight(); ++x)
-        {
-            const auto one = first.getPixelColour (x, y), other = second.getPixelColour (x, y);
+    // By the bytes of each row, which are the levels of the colours, as a sanitizer's build compares a picture
+    // pixel by pixel more slowly than the host's loop turns.
+    for (int row = 0; row < height; ++row)
+    {
+        const auto* one = first.getLinePointer (row);
+        const auto* other = second.getLinePointer (row);
 
-            if (std::abs (one.getRed() - other.getRed()) > levels
-                || std::abs (one.getGreen() - other.getGreen()) > levels
-                || std::abs (one.getBlue() - other.getBlue()) > levels)
-                return false;
-        }
+        if (levels == 0 ? std::memcmp (one, other, bytesInRow) != 0
+                        : ! std::equal (one, one + bytesInRow, other, isWithin))
+            return false;
+    }
 
     return true;
 }
@@ -199,6 +208,42 @@ bool isAlikeIn (const juce::Image& a, const juce::Image& b, juce::Rectangle<int>
 bool isSameIn (const juce::Image& a, const juce::Image& b, juce::Rectangle<int> area)
 {
     return isAlikeIn (a, b, area, 0);
+}
+
+/** Plays the host's main loop until the window's picture has stayed the same for a second, over a few pictures at
+    least, as an editor's does once only the window system would have it paint again; answers the last picture, or
+    none. Stillness is a time rather than a count of pictures, as a turn of the loop with a picture takes many times
+    longer in a sanitizer's build on a busy machine than in a release build on a quiet one. */
+[[nodiscard]] std::optional<juce::Image> waitForStillness (HostedPlugin& plugin, const EditorWindow& window)
+{
+    constexpr double stillMs = 1000.0;
+    constexpr int stillPictures = 5;
+
+    auto last = window.takeScreenshot();
+    auto stillSince = juce::Time::getMillisecondCounterHiRes();
+    int samePictures = 0;
+
+    const auto isStill = idleUntil (plugin,
+                                    [&]
+                                    {
+                                        auto picture = window.takeScreenshot();
+                                        const auto now = juce::Time::getMillisecondCounterHiRes();
+
+                                        if (isSameIn (picture, last, last.getBounds()))
+                                        {
+                                            ++samePictures;
+                                        }
+                                        else
+                                        {
+                                            samePictures = 0;
+                                            stillSince = now;
+                                        }
+
+                                        last = std::move (picture);
+                                        return samePictures >= stillPictures && now - stillSince >= stillMs;
+                                    });
+
+    return isStill ? std::optional (last) : std::nullopt;
 }
 
 TEST_P (EditorOnScreen, WhatCoveredTheIdleEditorIsPaintedAgain)
@@ -232,16 +277,10 @@ TEST_P (EditorOnScreen, WhatCoveredTheIdleEditorIsPaintedAgain)
                     plugin->process (block, block);
             }
 
-            auto before = window.takeScreenshot();
+            const auto still = waitForStillness (*plugin, window);
+            ASSERT_TRUE (still.has_value());
+            const auto& before = *still;
             const auto whole = before.getBounds();
-            ASSERT_TRUE (idleUntil (*plugin,
-                                    [&, turns = 0]() mutable
-                                    {
-                                        auto now = window.takeScreenshot();
-                                        turns = isSameIn (now, before, whole) ? turns + 1 : 0;
-                                        before = std::move (now);
-                                        return turns == 50;
-                                    }));
 
             {
                 // Black, where the editor has no black, over the toolbars, which only the window system repaints,
@@ -276,7 +315,7 @@ TEST_P (EditorOnScreen, AHostThatSizesAndScalesTheEditorAsItOpensHearsOfNoChange
     plugin->resizeEditor (400, 200);
     plugin->scaleEditor (2.0f);
     plugin->scaleEditor (1.0f);
-    EXPECT_EQ (countNotices (*plugin), 0);
+    EXPECT_EQ (countNotices (*plugin, 0), 0);
 
     // The editor follows a scale that stays, which changes nothing that the host saves. A VST 2.4 host has no way to
     // size an editor, so that row sees the opening and the scale alone.
@@ -284,7 +323,7 @@ TEST_P (EditorOnScreen, AHostThatSizesAndScalesTheEditorAsItOpensHearsOfNoChange
     { return [&window, width] { return window.getBounds().getWidth() == width; }; };
     plugin->scaleEditor (2.0f);
     ASSERT_TRUE (idleUntil (*plugin, hasWidth (800))) << "the editor takes the scale";
-    EXPECT_EQ (countNotices (*plugin), 0);
+    EXPECT_EQ (countNotices (*plugin, 0), 0);
     plugin->scaleEditor (1.0f);
     ASSERT_TRUE (idleUntil (*plugin, hasWidth (400)));
 
@@ -292,7 +331,7 @@ TEST_P (EditorOnScreen, AHostThatSizesAndScalesTheEditorAsItOpensHearsOfNoChange
     {
         // A size that stays is the host's to save.
         plugin->resizeEditor (500, 300);
-        EXPECT_EQ (countNotices (*plugin), 1);
+        EXPECT_EQ (countNotices (*plugin, 1), 1);
         EXPECT_EQ (SavedState (*plugin).getRoot().getIntAttribute ("guiw"), 500);
     }
 }
@@ -334,7 +373,7 @@ TEST_P (EditorOnScreen, TellsTheHostOnceOfEachChangeTheUserMakes)
     for (int i = 0; i < 200; ++i)
         plugin->process (block, block);
 
-    EXPECT_EQ (countNotices (*plugin), 0) << "the restore, the editor and the audio";
+    EXPECT_EQ (countNotices (*plugin, 0), 0) << "the restore, the editor and the audio";
 
     // The first notch of a turn is told at once, while the wheel still turns back and forth, a notch a turn of the
     // host's loop: each notch would put off a telling at rest. Those notches and four that follow, which come together
@@ -355,7 +394,7 @@ TEST_P (EditorOnScreen, TellsTheHostOnceOfEachChangeTheUserMakes)
 
     ASSERT_TRUE (waitForTheEditor (*plugin, at (rangeSlider),
                                    [&] { return SavedState (*plugin).getSetting ("range") != rangeBefore; }));
-    EXPECT_EQ (countNotices (*plugin), 2) << "a turn of the wheel";
+    EXPECT_EQ (countNotices (*plugin, 2), 2) << "a turn of the wheel";
 
     moveTheRealPointer (at (graphBottom));
     pressTheRealPointer (true);
@@ -366,7 +405,7 @@ TEST_P (EditorOnScreen, TellsTheHostOnceOfEachChangeTheUserMakes)
     pressTheRealPointer (false);
     ASSERT_TRUE (waitForTheEditor (*plugin, at (graphBottom - juce::Point { 0, 80 }),
                                    [&] { return SavedState (*plugin).getRoot().getIntAttribute ("guih") == 420; }));
-    EXPECT_EQ (countNotices (*plugin), 3) << "a resize in ten steps";
+    EXPECT_EQ (countNotices (*plugin, 3), 3) << "a resize in ten steps";
 
     const auto second = presets.getChildFile ("second.xml").getFullPathName();
     const auto lastFile = [&]
@@ -375,7 +414,7 @@ TEST_P (EditorOnScreen, TellsTheHostOnceOfEachChangeTheUserMakes)
     moveTheRealPointer (at (nextPresetButton));
     clickTheRealPointer();
     ASSERT_TRUE (waitForTheEditor (*plugin, at (nextPresetButton), [&] { return lastFile() == second; }));
-    EXPECT_EQ (countNotices (*plugin), 4) << "a click on a preset that changes no setting";
+    EXPECT_EQ (countNotices (*plugin, 4), 4) << "a click on a preset that changes no setting";
 
     plugin->closeEditor();
 }

@@ -601,13 +601,14 @@ TEST_F (ReadingTest, ACurveComesAtMostTheSetDelayAfterItsBlockWhateverTheHostBlo
     for (const auto size : { 64, 512, 1024 })
         rows.push_back ({ defaultOrder, 20000, size });
 
-    // Host blocks that each complete two blocks or more, lined up with them or not.
+    // Host blocks that each complete two blocks or more, lined up with them or not, and announced as larger still.
     for (const auto order : { 8, 9, 10, 11, 12 })
         for (const auto size : { 2048, 4096, 8192, 16384 })
             if (size >= 2 << order)
                 rows.push_back ({ order, size, size });
 
     rows.push_back ({ 10, 3000, 3000 });
+    rows.push_back ({ 10, 20000, 2048 });
 
     for (const auto& [order, announced, sent] : rows)
     {
